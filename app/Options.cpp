@@ -1,0 +1,90 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+         w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: slashbound [options]\n"
+         "  --help              show this text\n"
+         "  --version           print the version\n"
+         "  --headless          run without a window or audio device, at a fixed frame time\n"
+         "  --autoplay          let the built-in bot play (headless or in the window)\n"
+         "  --max-frames N      stop after N frames\n"
+         "  --stages N          stop after N stages have been won (headless)\n"
+         "  --seed N            seed of the game's random generator (default 1)\n"
+         "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/slashbound)\n"
+         "  --scene NAME        open this scene first\n"
+         "  --window WxH        window size in pixels (default 540x960)\n"
+         "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
+         "  --frames N          frames to render before the screenshot\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    bool ok = true;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--max-frames") {
+      ok = value(v) && ParseNumber(v, o.maxFrames) && o.maxFrames >= 0;
+    } else if (a == "--stages") {
+      ok = value(v) && ParseNumber(v, o.stages) && o.stages >= 0;
+    } else if (a == "--seed") {
+      ok = value(v) && ParseNumber(v, o.seed);
+    } else if (a == "--data-dir") {
+      ok = value(v) && !v.empty();
+      o.dataDir = v;
+    } else if (a == "--scene") {
+      ok = value(v) && !v.empty();
+      o.scene = v;
+    } else if (a == "--window") {
+      ok = value(v) && ParseSize(v, o.windowWidth, o.windowHeight);
+    } else if (a == "--screenshot") {
+      ok = value(v) && !v.empty();
+      o.screenshot = v;
+    } else if (a == "--frames") {
+      ok = value(v) && ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
+    } else {
+      error = "unknown option " + std::string(a);
+      return std::nullopt;
+    }
+    if (!ok) {
+      if (error.empty()) error = "bad value for " + std::string(a) + (v.empty() ? "" : ": " + std::string(v));
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The command line of slashbound.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::int64_t maxFrames = -1;   // -1: until the game ends or the window closes
+  std::uint32_t seed = 1;
+  int stages = -1;
+  std::string dataDir;
+  std::string scene;
+  int windowWidth = 540, windowHeight = 960;
+  std::string screenshot;
+  int screenshotFrames = 30;
+};
+
+// Parses argv; on a bad argument returns nothing and fills error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();

@@ -1,0 +1,160 @@
+#include "host/core/Engine.h"
+
+#include <algorithm>
+
+#include "host/log/Log.h"
+#include "host/navigation/Navigation.h"
+#include "host/physics/Physics.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Scene.h"
+#include "host/tweens/TweenEngine.h"
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::uint32_t seed)
+    : random(seed),
+      physics(std::make_unique<Physics>()),
+      navigation(std::make_unique<Navigation>()),
+      tweens(std::make_unique<TweenEngine>()),
+      previous_(g_current) {
+  g_current = this;
+  for (auto* list : {&all_, &fixed_, &update_, &late_, &pendingStart_}) list->reserve(4096);
+}
+
+Engine::~Engine() {
+  scenes.UnloadAll();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Frame(float realDelta) {
+  // 1. Input: this frame's pointer edges.
+  pointer.Poll();
+  // 2. Clocks: real time clamped, then scaled.
+  time.frameCount++;
+  time.realtime += realDelta;
+  time.unscaledDeltaTime = std::min(std::max(realDelta, 0.0f), TimeState::kMaxUnscaledDelta);
+  time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+  time.unscaledTime += time.unscaledDeltaTime;
+  time.scaledTime += time.deltaTime;
+  time.fixedAccumulator += time.deltaTime;
+  // 3. Fixed steps on scaled time (none while the time scale is 0).
+  while (time.fixedAccumulator + 1e-7 >= TimeState::kFixedDelta) {
+    time.fixedAccumulator -= TimeState::kFixedDelta;
+    FixedStep();
+  }
+  // 4. Start for newcomers, then Update in creation order.
+  RunStarts();
+  CallPass(update_, &Component::Update, true);
+  // 5. Navigation agents.
+  navigation->Advance(time.deltaTime);
+  // 6. Routines due this frame.
+  ++pass_;
+  routines.ResumeFrame(time.frameCount, time.scaledTime, time.realtime);
+  // 7. Tweens, scaled and real-time; completions fire inside.
+  tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
+  // 8. LateUpdate, then deferred destruction and a requested scene switch.
+  CallPass(late_, &Component::LateUpdate, true);
+  EndOfFrame();
+  // 9. Drawing and the immediate-mode labels.
+  if (render) render();
+  CallPass(gui_, &Component::OnGUI, true);
+}
+
+void Engine::FixedStep() {
+  time.inFixedStep = true;
+  RunStarts();
+  CallPass(fixed_, &Component::FixedUpdate, true);
+  physics->Step(TimeState::kFixedDelta);
+  // Contacts are buffered during the step and delivered after it.
+  physics->DispatchEvents();
+  routines.ResumeFixed(++pass_);
+  time.inFixedStep = false;
+}
+
+void Engine::RunStarts() {
+  const std::uint64_t p = ++pass_;
+  // Index loop: a Start may add components, which wait for the next pass.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->started_ || !c->live_ || c->armedPass_ >= p) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Engine::CallPass(std::vector<Component*>& list, void (Component::*hook)(), bool needsStart) {
+  const std::uint64_t p = ++pass_;
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->live_ || c->armedPass_ >= p || (needsStart && !c->started_)) continue;
+    (c->*hook)();
+  }
+}
+
+void Engine::ApplicationFocus(bool focused) {
+  const std::uint64_t p = ++pass_;
+  const std::size_t n = focus_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = focus_[i];
+    if (c->live_ && c->armedPass_ < p) c->OnApplicationFocus(focused);
+  }
+}
+
+void Engine::Register(Component* c) {
+  c->armedPass_ = pass_;
+  all_.push_back(c);
+  pendingStart_.push_back(c);
+  if (c->hooks_ & Component::kFixedUpdate) fixed_.push_back(c);
+  if (c->hooks_ & Component::kUpdate) update_.push_back(c);
+  if (c->hooks_ & Component::kLateUpdate) late_.push_back(c);
+  if (c->hooks_ & Component::kOnGUI) gui_.push_back(c);
+  if (c->hooks_ & Component::kFocus) focus_.push_back(c);
+}
+
+void Engine::DestroyLater(GameObject* obj, float delay) { delayed_.push_back({obj, time.scaledTime + delay}); }
+
+void Engine::BeginBuild() { buildDepth_++; }
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> built = std::move(built_);
+  built_.clear();
+  std::vector<GameObject*> roots;
+  for (GameObject* o : built) {
+    Transform* p = o->transform.parent();
+    if (!p || !p->gameObject->building_) roots.push_back(o);
+  }
+  for (GameObject* o : built) o->building_ = false;
+  for (GameObject* o : roots) o->UpdateLive();
+}
+
+void Engine::EndOfFrame() {
+  if (!delayed_.empty()) {
+    // Destroying may queue more; take the due ones first.
+    std::vector<GameObject*> due;
+    std::erase_if(delayed_, [&](const DelayedDestroy& d) {
+      if (d.obj->destroyed()) return true;
+      if (d.at > time.scaledTime + 1e-9) return false;
+      due.push_back(d.obj);
+      return true;
+    });
+    for (GameObject* o : due) Destroy(o);
+  }
+  scenes.EndOfFrame();
+  ReleaseDestroyed();
+}
+
+void Engine::ReleaseDestroyed() {
+  if (!anyDestroyed_) return;
+  anyDestroyed_ = false;
+  auto gone = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&all_, &fixed_, &update_, &late_, &gui_, &focus_, &pendingStart_}) std::erase_if(*list, gone);
+  std::erase_if(delayed_, [](const DelayedDestroy& d) { return d.obj->destroyed(); });
+}

@@ -1,0 +1,3 @@
+#include "host/navigation/Navigation.h"
+
+void Navigation::Advance(float) {}

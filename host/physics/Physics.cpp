@@ -1,0 +1,4 @@
+#include "host/physics/Physics.h"
+
+void Physics::Step(float) {}
+void Physics::DispatchEvents() {}

@@ -1,0 +1,71 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale under its parent.
+#include <vector>
+
+#include "host/core/Math.h"
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : gameObject(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* const gameObject;
+
+  Vector3 localPosition{0, 0, 0};
+  Quaternion localRotation{1, 0, 0, 0};
+  Vector3 localScale{1, 1, 1};
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+  // Product of the scales up the hierarchy (exact for unrotated or uniformly scaled parents).
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+  // Turns the object so that forward points along the direction (ignored when it is zero).
+  void SetForward(const Vector3& direction);
+
+  void Translate(const Vector3& delta, Space space = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+  void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+  void LookAt(const Vector3& worldPoint, const Vector3& up = Vector3(0, 1, 0));
+
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+  Vector3 TransformDirection(const Vector3& local) const;
+  Vector3 InverseTransformDirection(const Vector3& world) const;
+  Vector3 TransformVector(const Vector3& local) const;
+
+  Transform* parent() const { return parent_; }
+  // Re-parents; with worldPositionStays the world placement is kept, else the local values are.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // The direct child with this name, or a path "a/b" of names.
+  Transform* Find(const char* nameOrPath) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  Transform* root();
+  bool IsChildOf(const Transform* ancestor) const;
+
+ private:
+  friend class GameObject;
+  void DetachFromParent();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};

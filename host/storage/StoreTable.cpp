@@ -1,0 +1,121 @@
+#include "host/storage/StoreTable.h"
+
+#include <sqlite3.h>
+
+#include "host/storage/SaveStore.h"
+
+namespace {
+// An empty view may have no data pointer, which SQLite would bind as NULL instead of empty text.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                    SQLITE_STATIC);
+}
+
+std::string Failure(std::string_view what, sqlite3* db) {
+  return std::string(what) + " (" + sqlite3_errmsg(db) + ")";
+}
+
+void Rewind(sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+}
+}  // namespace
+
+// Steps the select of one key and rewinds it when done, so no read transaction stays open.
+class StoreTable::Lookup {
+ public:
+  Lookup(const StoreTable& table, std::string_view key) : statement_(WithKey(table.select_, key)) {
+    if (!statement_) return;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW)
+      type_ = sqlite3_column_type(statement_, 0);
+    else if (rc != SQLITE_DONE)
+      table.store_.ReportFailure(Failure("cannot be read", table.store_.Handle()));
+  }
+  ~Lookup() {
+    if (statement_) Rewind(statement_);
+  }
+  Lookup(const Lookup&) = delete;
+  Lookup& operator=(const Lookup&) = delete;
+
+  bool Found() const { return type_ != kMissing; }
+  bool Holds(int type) const { return type_ == type; }
+  sqlite3_stmt* Row() const { return statement_; }
+
+ private:
+  static constexpr int kMissing = 0;  // no SQLite type has this number
+  sqlite3_stmt* statement_;
+  int type_ = kMissing;
+};
+
+void StoreTable::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+StoreTable::StoreTable(SaveStore& store, std::string_view table)
+    : store_(store),
+      select_(Prepare("SELECT value FROM " + std::string(table) + " WHERE key = ?1")),
+      upsert_(Prepare("REPLACE INTO " + std::string(table) + " (key, value) VALUES (?1, ?2)")),
+      delete_(Prepare("DELETE FROM " + std::string(table) + " WHERE key = ?1")) {}
+
+StoreTable::Statement StoreTable::Prepare(const std::string& sql) const {
+  if (!store_.Handle()) return nullptr;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(store_.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+      SQLITE_OK)
+    store_.ReportFailure(Failure("cannot be used", store_.Handle()));
+  return Statement(statement);
+}
+
+sqlite3_stmt* StoreTable::WithKey(const Statement& statement, std::string_view key) {
+  if (statement) BindText(statement.get(), 1, key);
+  return statement.get();
+}
+
+void StoreTable::Commit(sqlite3_stmt* statement) {
+  // Outside an explicit transaction each statement commits on its own before step returns.
+  if (sqlite3_step(statement) != SQLITE_DONE) store_.ReportFailure(Failure("cannot be written", store_.Handle()));
+  Rewind(statement);
+}
+
+bool StoreTable::HasKey(std::string_view key) const { return Lookup(*this, key).Found(); }
+
+int32_t StoreTable::GetInt(std::string_view key, int32_t fallback) const {
+  const Lookup lookup(*this, key);
+  return lookup.Holds(SQLITE_INTEGER) ? sqlite3_column_int(lookup.Row(), 0) : fallback;
+}
+
+float StoreTable::GetFloat(std::string_view key, float fallback) const {
+  const Lookup lookup(*this, key);
+  return lookup.Holds(SQLITE_FLOAT) ? static_cast<float>(sqlite3_column_double(lookup.Row(), 0)) : fallback;
+}
+
+std::string StoreTable::GetString(std::string_view key, std::string_view fallback) const {
+  const Lookup lookup(*this, key);
+  if (!lookup.Holds(SQLITE_TEXT)) return std::string(fallback);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lookup.Row(), 0));
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(lookup.Row(), 0)));
+}
+
+void StoreTable::SetInt(std::string_view key, int32_t value) {
+  if (sqlite3_stmt* statement = WithKey(upsert_, key)) {
+    sqlite3_bind_int(statement, 2, value);
+    Commit(statement);
+  }
+}
+
+void StoreTable::SetFloat(std::string_view key, float value) {
+  if (sqlite3_stmt* statement = WithKey(upsert_, key)) {
+    sqlite3_bind_double(statement, 2, static_cast<double>(value));
+    Commit(statement);
+  }
+}
+
+void StoreTable::SetString(std::string_view key, std::string_view value) {
+  if (sqlite3_stmt* statement = WithKey(upsert_, key)) {
+    BindText(statement, 2, value);
+    Commit(statement);
+  }
+}
+
+void StoreTable::DeleteKey(std::string_view key) {
+  if (sqlite3_stmt* statement = WithKey(delete_, key)) Commit(statement);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One table of the save store's database: typed values (32-bit integer, float, text) under text keys.
+// Every write is its own committed transaction. A key read as another type than it was written with reads as
+// the fallback, as does every key of a store that could not be opened.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class SaveStore;
+struct sqlite3_stmt;
+
+class StoreTable {
+ public:
+  StoreTable(SaveStore& store, std::string_view table);
+
+  bool HasKey(std::string_view key) const;
+  int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+ private:
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+  class Lookup;
+
+  Statement Prepare(const std::string& sql) const;
+  // The statement with the key bound as its first parameter, or null when the store is unavailable.
+  static sqlite3_stmt* WithKey(const Statement& statement, std::string_view key);
+  void Commit(sqlite3_stmt* statement);
+
+  SaveStore& store_;
+  // Compiled once: every call only binds and steps.
+  Statement select_;
+  Statement upsert_;
+  Statement delete_;
+};

@@ -1,0 +1,4 @@
+#include "host/tweens/TweenEngine.h"
+
+void TweenEngine::Advance(float, float) {}
+void TweenEngine::OnObjectDestroyed(GameObject*) {}
