@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/time/Random.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Transform, YawTurnsForwardTowardsTheHeading) {
+  // A heading of h degrees is (sin h, 0, cos h); right stays a quarter turn clockwise seen from above.
+  for (float h : {0.0f, 30.0f, 90.0f, 180.0f, 270.0f, -45.0f}) {
+    const Quaternion q = Math::Euler(0, h, 0);
+    const float r = h * Math::Deg2Rad;
+    ExpectNear(q * Vector3(0, 0, 1), {std::sin(r), 0, std::cos(r)});
+    ExpectNear(q * Vector3(1, 0, 0), {std::cos(r), 0, -std::sin(r)});
+  }
+  ExpectNear(Math::Euler(90, 0, 0) * Vector3(0, 0, 1), {0, -1, 0});  // positive pitch looks down
+  ExpectNear(Math::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
+}
+
+TEST(Transform, EulerAnglesRoundTrip) {
+  const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {45, 300, 0}, {350, 90, 15}, {80, 200, 340}};
+  for (const Vector3& e : cases) {
+    const Vector3 back = Math::EulerAngles(Math::Euler(e));
+    const Quaternion a = Math::Euler(e), b = Math::Euler(back);
+    EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(back[i] >= 0 && back[i] < 360);
+  }
+  ExpectNear(Math::EulerAngles(Math::Euler(-90, 0, 0)), {270, 0, 0}, 1e-3f);
+}
+
+TEST(Transform, ParentingKeepsWorldPlacementOrLocalValues) {
+  TestWorld w;
+  GameObject* parent = w.Make("parent");
+  parent->transform.localPosition = {10, 0, 5};
+  parent->transform.SetEulerAngles({0, 90, 0});
+  parent->transform.localScale = {2, 2, 2};
+  GameObject* child = w.Make("child");
+  child->transform.localPosition = {1, 0, 0};
+
+  child->transform.SetParent(&parent->transform, true);
+  ExpectNear(child->transform.position(), {1, 0, 0});
+  ExpectNear(child->transform.localScale, {0.5f, 0.5f, 0.5f});
+
+  child->transform.SetParent(nullptr);
+  child->transform.SetParent(&parent->transform, false);
+  ExpectNear(child->transform.localPosition, {1, 0, 0});
+  // Local +x of a parent turned 90 degrees and scaled 2 is world -z, twice as far.
+  ExpectNear(child->transform.position(), {10, 0, 3});
+  ExpectNear(child->transform.forward(), {1, 0, 0});
+
+  const Vector3 p(3, 4, -2);
+  ExpectNear(child->transform.InverseTransformPoint(child->transform.TransformPoint(p)), p);
+  ExpectNear(child->transform.TransformDirection(Vector3(0, 0, 1)), child->transform.forward());
+}
+
+TEST(Transform, TranslateAndRotateInOwnOrWorldAxes) {
+  TestWorld w;
+  Transform& t = w.Make("t")->transform;
+  t.SetEulerAngles({0, 90, 0});
+  t.Translate({0, 0, 2});  // own forward is world +x
+  ExpectNear(t.position(), {2, 0, 0});
+  t.Translate({0, 0, 2}, Space::World);
+  ExpectNear(t.position(), {2, 0, 2});
+  t.Rotate({0, 90, 0});
+  ExpectNear(t.forward(), {0, 0, -1});
+  t.LookAt({2, 0, 10});
+  ExpectNear(t.forward(), {0, 0, 1});
+}
+
+TEST(Transform, FindAndComponentSearchFollowTheHierarchy) {
+  struct Tagged : Component {};
+  TestWorld w;
+  GameObject* root = w.Make("root");
+  GameObject* a = w.Make("a", &root->transform);
+  GameObject* b = w.Make("b", &a->transform);
+  b->AddComponent<Tagged>();
+  EXPECT_EQ(root->transform.Find("a/b"), &b->transform);
+  EXPECT_EQ(root->GetComponentInChildren<Tagged>(), b->GetComponent<Tagged>());
+  EXPECT_EQ(b->GetComponentInParent<Tagged>(), b->GetComponent<Tagged>());
+  a->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Tagged>(), nullptr);
+  EXPECT_EQ(root->GetComponentsInChildren<Tagged>(true).size(), 1u);
+  EXPECT_EQ(GameObject::Find("b"), nullptr) << "Find sees only active objects";
+}
+
+TEST(Random, RangesAndSeeds) {
+  TestWorld w(7);
+  int seen[3] = {0, 0, 0};
+  for (int i = 0; i < 3000; ++i) {
+    const int v = Random::Range(0, 3);
+    ASSERT_TRUE(v >= 0 && v < 3);
+    seen[v]++;
+    const float f = Random::Range(-2.0f, 2.0f);
+    ASSERT_TRUE(f >= -2.0f && f <= 2.0f);
+    ASSERT_LE(glm::length(Random::insideUnitCircle()), 1.0f);
+    ASSERT_LE(glm::length(Random::insideUnitSphere()), 1.0f + 1e-6f);
+  }
+  for (int c : seen) EXPECT_GT(c, 800);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(-3, -2), -3);
+
+  Random::InitState(42);
+  const int a = Random::Range(0, 1000000);
+  Random::InitState(42);
+  EXPECT_EQ(Random::Range(0, 1000000), a);
+}
