@@ -38,6 +38,6 @@ function(slashbound_test_suite area)
   add_executable(test_${area} ${_sources})
   target_compile_options(test_${area} PRIVATE ${SLASHBOUND_WARNINGS})
   target_link_libraries(test_${area} PRIVATE sb_test_support ${ARGN} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${area}."
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()

@@ -15,7 +15,8 @@ std::filesystem::path FromEnvironment() {
     return std::filesystem::path(xdg) / "slashbound";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "slashbound";
-  return std::filesystem::current_path() / "slashbound";
+  std::error_code ignored;
+  return std::filesystem::current_path(ignored) / "slashbound";
 }
 }  // namespace
 
