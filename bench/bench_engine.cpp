@@ -63,9 +63,9 @@ void BM_Resume10000WaitingRoutines(benchmark::State& state) {
     for (int k = 0; k < 100; ++k) w->StartCoroutine(w->Loop(0.0f));  // due every frame
   }
   for (int i = 0; i < 10; ++i) engine.Frame(kFrame);
+  state.counters["routines"] = static_cast<double>(engine.routines.running());
   AllocationProbe probe(state);
   for (auto _ : state) engine.Frame(kFrame);
-  state.counters["routines"] = static_cast<double>(engine.routines.running());
 }
 BENCHMARK(BM_Resume10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
 
