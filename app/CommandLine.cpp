@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 
@@ -21,6 +22,11 @@ int RunSlashbound(int argc, char** argv) {
     std::printf("slashbound %s\n", SLASHBOUND_VERSION);
     return 0;
   }
+  if (options->headless && !options->screenshot.empty()) {
+    std::fprintf(stderr, "slashbound: --screenshot draws in a window; leave out --headless\n");
+    return 2;
+  }
+  if (!options->headless) return RunDesktop(*options);
   RunSummary summary;
   const int status = RunHeadless(*options, summary);
   if (status == 0) std::printf("%s\n", FormatSummary(summary, *options).c_str());

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "host/audio/AudioWorld.h"
 #include "host/log/Log.h"
 #include "host/navigation/Navigation.h"
 #include "host/physics/Physics.h"
+#include "host/render/RenderWorld.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
 #include "host/tweens/TweenEngine.h"
+#include "host/ui/UiSystem.h"
 
 namespace {
 Engine* g_current = nullptr;
@@ -18,6 +21,9 @@ Engine::Engine(std::uint32_t seed)
       physics(std::make_unique<Physics>()),
       navigation(std::make_unique<Navigation>()),
       tweens(std::make_unique<TweenEngine>()),
+      ui(std::make_unique<UiSystem>()),
+      renderWorld(std::make_unique<RenderWorld>()),
+      audio(std::make_unique<AudioWorld>()),
       previous_(g_current) {
   g_current = this;
   for (auto* list : {&all_, &fixed_, &update_, &late_, &pendingStart_}) list->reserve(4096);
@@ -32,8 +38,9 @@ Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Frame(float realDelta) {
-  // 1. Input: this frame's pointer edges.
+  // 1. Input: this frame's pointer edges, then the UI takes the presses that land on it.
   pointer.Poll();
+  ui->Process(pointer, screen);
   // 2. Clocks: real time clamped, then scaled.
   time.frameCount++;
   time.realtime += realDelta;

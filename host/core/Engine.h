@@ -1,12 +1,15 @@
 #pragma once
-// The engine: owns the clocks, the random generator, the pointer, scenes, routines, tweens, physics and
-// navigation, and runs one frame in a fixed order. One engine is current at a time (the app's or a test's).
+// The engine: owns the clocks, the random generator, the pointer, scenes, routines, tweens, physics,
+// navigation, the UI, the render and audio data, and runs one frame in a fixed order. One engine is current
+// at a time (the app's or a test's).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "host/haptics/Haptics.h"
 #include "host/input/Pointer.h"
+#include "host/input/Screen.h"
 #include "host/routines/RoutineScheduler.h"
 #include "host/scene/SceneManager.h"
 #include "host/time/Random.h"
@@ -17,6 +20,9 @@ class GameObject;
 class Physics;
 class Navigation;
 class TweenEngine;
+class UiSystem;
+class RenderWorld;
+class AudioWorld;
 
 class Engine {
  public:
@@ -37,11 +43,16 @@ class Engine {
   TimeState time;
   RandomGenerator random;
   Pointer pointer;
+  ScreenState screen;
   RoutineScheduler routines;
   SceneRegistry scenes;
   std::unique_ptr<Physics> physics;
   std::unique_ptr<Navigation> navigation;
   std::unique_ptr<TweenEngine> tweens;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<RenderWorld> renderWorld;
+  std::unique_ptr<AudioWorld> audio;
+  HapticState haptics;
 
   // Frame passes are numbered; what joins during a pass first runs in a later one.
   std::uint64_t pass() const { return pass_; }

@@ -1,3 +1,64 @@
 #include "host/navigation/Navigation.h"
 
-void Navigation::Advance(float) {}
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+
+#include "host/log/Log.h"
+#include "host/navigation/NavMeshAgent.h"
+#include "host/navigation/NavMeshObstacle.h"
+
+namespace {
+constexpr int kSearchNodes = 2048;
+// Full replans are the expensive part of a chase; a frame spends at most this many.
+constexpr int kReplansPerFrame = 4;
+}  // namespace
+
+void Navigation::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+
+Navigation::Navigation() : filter_(std::make_unique<dtQueryFilter>()) {
+  agents_.reserve(256);
+  obstacles_.reserve(64);
+}
+
+Navigation::~Navigation() = default;
+
+bool Navigation::Build(const NavMeshSource& source) {
+  std::vector<FloorShape> carved;
+  for (const NavMeshObstacle* o : obstacles_) carved.push_back(FloorShape::Circle(o->floorCentre(), o->floorRadius()));
+  std::string error;
+  DetourMesh mesh = NavMeshBuilder::Build(source, carved, error);
+  if (!mesh) {
+    Log::Line("navigation mesh not built: " + error);
+    return false;
+  }
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
+  if (!query || dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+    Log::Line("navigation mesh not built: no memory for its queries");
+    return false;
+  }
+  query_ = std::move(query);
+  mesh_ = std::move(mesh);
+  floorHeight_ = source.floorHeight;
+  for (NavMeshAgent* a : agents_) a->Unplace();
+  return true;
+}
+
+void Navigation::Advance(float dt) {
+  if (!mesh_) return;
+  int replans = kReplansPerFrame;
+  for (NavMeshAgent* a : agents_) a->Advance(*this, dt, replans);
+}
+
+void Navigation::Add(NavMeshAgent& agent) {
+  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void Navigation::Remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+void Navigation::Add(NavMeshObstacle& obstacle) {
+  if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end()) obstacles_.push_back(&obstacle);
+}
+
+void Navigation::Remove(NavMeshObstacle& obstacle) { std::erase(obstacles_, &obstacle); }

@@ -1,6 +1,48 @@
 #pragma once
-// Moves the navigation agents along their paths.
+// The navigation mesh and the agents and obstacles on it; the engine advances the agents once per frame,
+// after Update. Agents walk their own path corridors (no crowd): each follows the string-pulled corners of its
+// corridor, slides its target along the mesh as the destination moves, and replans from scratch only when the
+// destination moved far, a few agents per frame. Agents keep apart through their physics bodies, and walk
+// around enabled obstacles by steering.
+#include <memory>
+#include <vector>
+
+#include "host/navigation/NavMeshBuilder.h"
+
+class dtNavMeshQuery;
+class dtQueryFilter;
+class NavMeshAgent;
+class NavMeshObstacle;
+
 class Navigation {
  public:
+  Navigation();
+  ~Navigation();
+  Navigation(const Navigation&) = delete;
+  Navigation& operator=(const Navigation&) = delete;
+
+  bool Build(const NavMeshSource& source);
   void Advance(float dt);
+
+  void Add(NavMeshAgent& agent);
+  void Remove(NavMeshAgent& agent);
+  void Add(NavMeshObstacle& obstacle);
+  void Remove(NavMeshObstacle& obstacle);
+
+  bool hasMesh() const { return mesh_ != nullptr; }
+  dtNavMeshQuery& query() { return *query_; }
+  const dtQueryFilter& filter() const { return *filter_; }
+  float floorHeight() const { return floorHeight_; }
+  const std::vector<NavMeshObstacle*>& obstacles() const { return obstacles_; }
+
+ private:
+  struct QueryDeleter {
+    void operator()(dtNavMeshQuery* q) const;
+  };
+  DetourMesh mesh_;
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+  std::unique_ptr<dtQueryFilter> filter_;
+  float floorHeight_ = 0;
+  std::vector<NavMeshAgent*> agents_;
+  std::vector<NavMeshObstacle*> obstacles_;
 };

@@ -10,7 +10,7 @@ std::filesystem::path& Override() {
 }
 
 std::filesystem::path FromEnvironment() {
-  // The base directory specification says to ignore a relative XDG_DATA_HOME.
+  // The XDG base directory rules ignore a relative XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "slashbound";
   if (const char* home = std::getenv("HOME"); home && *home)

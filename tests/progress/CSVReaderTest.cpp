@@ -6,7 +6,7 @@
 #include <ostream>
 #include <regex>
 
-#include "tests/progress/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 
 void PrintTo(const CSVValue& cell, std::ostream* out) {
   const char* kinds[] = {"int ", "float ", "text "};

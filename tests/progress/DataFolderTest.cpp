@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tests/progress/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 // Sets or clears an environment variable and puts the old value back at the end of the test.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/CSVReader.h"
-#include "tests/progress/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 // Row i belongs to enemy template i, so the rows must follow the enemy numbering.

@@ -13,8 +13,8 @@
 #include <iterator>
 
 #include "host/storage/DataFolder.h"
-#include "tests/progress/LogRecorder.h"
-#include "tests/progress/TempFolder.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::string ReadBytes(const std::filesystem::path& file) {

@@ -1,0 +1,89 @@
+#include "app/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/AudioDevice.h"
+#include "app/OffscreenTarget.h"
+#include "app/PngFile.h"
+#include "app/Window.h"
+#include "content/GameScenes.h"
+#include "host/audio/AudioClips.h"
+#include "host/audio/AudioWorld.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/ui/UiSystem.h"
+#include "render/Renderer.h"
+
+namespace {
+constexpr double kTargetFrame = 1.0 / 60.0;
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "slashbound: %s\n", what.c_str());
+  return 1;
+}
+
+// SDL is started for one run and stopped at its end, whatever path the run takes out.
+struct SdlSession {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlSession() { SDL_Quit(); }
+};
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  const bool screenshot = !options.screenshot.empty();
+  SdlSession sdl;
+  if (!sdl.ok) return Fail(std::string("no display for a window (") + SDL_GetError() + "); try --headless");
+  std::string error;
+  Window window;
+  if (!window.Open("Slashbound", options.windowWidth, options.windowHeight, screenshot, error)) return Fail(error);
+  Renderer renderer;
+  if (!renderer.Init()) return Fail("the OpenGL renderer does not start");
+  std::unique_ptr<OffscreenTarget> target;
+  if (screenshot) {
+    target = std::make_unique<OffscreenTarget>();
+    if (!target->Create(options.windowWidth, options.windowHeight)) return Fail("no off-screen image to draw into");
+  }
+  AudioDevice audio;
+  if (!screenshot) {
+    AudioClips::SynthesiseAll();
+    if (!audio.Open(error)) Log::Line("no audio device (" + error + "): playing silently");
+  }
+
+  Engine engine(options.seed);
+  RegisterGameScenes(engine.scenes);
+  const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+  if (!engine.scenes.Has(first)) return Fail("no scene named \"" + first + "\"");
+  engine.render = [&] { renderer.Render(engine, engine.screen.width, engine.screen.height); };
+  SceneManager::LoadScene(first);
+
+  const double ticks = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (long long frame = 1;; ++frame) {
+    if (!window.PumpEvents(engine)) break;
+    if (screenshot) engine.screen = {options.windowWidth, options.windowHeight};
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Screenshots step at a fixed frame time, so the same frames give the same picture.
+    const double dt = screenshot ? kTargetFrame : double(now - last) / ticks;
+    last = now;
+    engine.Frame(float(dt));
+    renderer.FinishFrame(engine.ui->labels(), engine.screen.width, engine.screen.height);
+    if (screenshot && frame >= options.screenshotFrames) {
+      target->Resolve();
+      const auto pixels = Renderer::ReadPixels(options.windowWidth, options.windowHeight);
+      if (!WritePng(options.screenshot, options.windowWidth, options.windowHeight, pixels, error)) return Fail(error);
+      std::printf("slashbound: wrote %s (%dx%d, scene %s, %lld frames)\n", options.screenshot.c_str(),
+                  options.windowWidth, options.windowHeight, first.c_str(), frame);
+      return 0;
+    }
+    window.Swap();
+    audio.Feed(*engine.audio);
+    if (options.maxFrames >= 0 && frame >= options.maxFrames) break;
+    const double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
+    if (spent < kTargetFrame) SDL_Delay(Uint32((kTargetFrame - spent) * 1000.0));
+  }
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, and its events turned into the
+// engine's pointer (the left mouse button is the finger), window size and focus.
+#include <string>
+
+#include "host/core/Math.h"
+
+class Engine;
+struct SDL_Window;
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // A resizable window (hidden for screenshots); false with the reason in error.
+  bool Open(const std::string& title, int width, int height, bool hidden, std::string& error);
+  // Feeds this frame's input to the engine; false once the window is closed.
+  bool PumpEvents(Engine& engine);
+  void Swap();
+  // The drawing area in pixels (more than the window's size on high-density screens).
+  void DrawableSize(int& width, int& height) const;
+
+ private:
+  Vector2 ToScreen(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool pressed_ = false;
+  bool releaseNextFrame_ = false;
+  Vector2 position_{0, 0};
+};

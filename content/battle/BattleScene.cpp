@@ -1,0 +1,61 @@
+#include "content/battle/BattleScene.h"
+
+#include "battle/GameManager.h"
+#include "battle/MapManager.h"
+#include "content/battle/Arenas.h"
+#include "content/battle/BattleEffects.h"
+#include "content/battle/BattleHud.h"
+#include "content/battle/CountIn.h"
+#include "content/battle/ProgressObject.h"
+#include "content/battle/StageBanners.h"
+#include "content/battle/StartPanel.h"
+#include "content/battle/TutorialPanel.h"
+#include "content/hero/HeroTemplate.h"
+#include "host/render/Light.h"
+#include "host/scene/GameObject.h"
+
+namespace {
+GameObject* BuildSun() {
+  GameObject* obj = GameObject::Create("Directional Light");
+  obj->transform.localRotation = Math::Euler(50, -135, 0);
+  auto* light = obj->AddComponent<Light>();
+  light->color = Color(1, 0.97f, 0.9f, 1);
+  light->intensity = 1.2f;
+  return obj;
+}
+
+MapManager* BuildMapManager() {
+  auto* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
+  maps->MapObjs = ArenaTemplates();
+  maps->MapSizeX = kArenaSizeX;
+  maps->MapSizeZ = kArenaSizeZ;
+  return maps;
+}
+}  // namespace
+
+void BuildBattleScene() {
+  // Objects wake in the order their top-level objects were made: the progress store first (the hero reads
+  // the saved levels), the hero before the camera (which measures its offset from the hero), and the battle
+  // controller last (it takes the camera and moves the hero under the floor). The panels are made after the
+  // controller, but under the canvas made before it, so they are ready when it wakes.
+  BuildDataManager();
+  GameObject* sun = BuildSun();
+  MapManager* maps = BuildMapManager();
+  GameObject* effects = GameObject::Create("Effects");
+  const BattleHud hud = BuildBattleHud();
+  GameObject* hero = BuildHero(nullptr, hud.heroHud);
+  GameObject* camera = BuildBattleCamera(nullptr, hero);
+
+  auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  gm->MainLight = sun;
+  gm->mapManager = maps;
+  gm->Player = hero;
+  gm->stage_txt = hud.stageBadge;
+  gm->StartEndPortalEffect = BuildPortalEffect(&effects->transform);
+  gm->CelebrateEffect = BuildConfetti(&camera->transform);
+  BuildStartPanel(hud.safeArea, *gm);
+  BuildCountIn(hud.safeArea, *gm);
+  BuildStageBanners(hud.safeArea, *gm);
+  BuildTutorialPanel(hud.safeArea, *gm);
+  BuildBlackFade(hud.safeArea, *gm);
+}

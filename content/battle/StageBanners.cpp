@@ -1,0 +1,45 @@
+#include "content/battle/StageBanners.h"
+
+#include "battle/GameManager.h"
+#include "host/scene/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/UiBuilder.h"
+
+namespace {
+constexpr Color kWarningRed{0.85f, 0.12f, 0.1f, 0.92f};
+
+Text* Bold(Transform* parent, const char* name, const char* text, int size, Color color, Vector2 box, Vector2 at) {
+  Text* t = Ui::CreateText(parent, name, text, size, color, box, at);
+  t->fontStyle = FontStyle::Bold;
+  return t;
+}
+}  // namespace
+
+void BuildStageBanners(Transform* ui, GameManager& gm) {
+  Image* warning = Ui::CreateImage(ui, "BossWarning", Sprite{SpriteShape::Panel}, kWarningRed, Vector2(900, 220),
+                                   Vector2(0, 560));
+  Bold(&warning->gameObject->transform, "Text", "WARNING!\nTHE BOSS IS COMING", 64, Color::White(), Vector2(880, 200),
+       Vector2(0));
+  warning->gameObject->SetActive(false);
+  gm.BossWarning = warning->gameObject;
+
+  Image* win = Ui::CreateImage(ui, "WinPanel", Sprite{SpriteShape::Panel}, Color(0.98f, 0.95f, 0.88f, 1),
+                               Vector2(900, 1100));
+  gm.WinStageTxt = Bold(&win->gameObject->transform, "WinStageTxt", "STAGE 1", 100, Color(0.3f, 0.2f, 0.12f, 1),
+                        Vector2(860, 130), Vector2(0, 380));
+  win->gameObject->SetActive(false);
+  gm.WinPanel = win->gameObject;
+
+  Image* clear = Ui::CreateImage(ui, "StageClearObj", Sprite{SpriteShape::Panel}, Color(1, 0.7f, 0.15f, 1),
+                                 Vector2(820, 180), Vector2(0, 700));
+  Bold(&clear->gameObject->transform, "Text", "STAGE CLEAR", 90, Color::White(), Vector2(800, 160), Vector2(0));
+  clear->gameObject->SetActive(false);
+  gm.StageClearObj = clear->gameObject;
+}
+
+void BuildBlackFade(Transform* ui, GameManager& gm) {
+  Image* black = Ui::CreateImage(ui, "blackPanel", Sprite{}, Color(0, 0, 0, 0), Vector2(0));
+  Ui::RectOf(black->gameObject)->StretchToParent();
+  gm.blackPanel = black;
+}

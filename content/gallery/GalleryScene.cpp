@@ -1,0 +1,6 @@
+#include "content/gallery/GalleryScene.h"
+
+void BuildGalleryScene() {
+  BuildGalleryWorld();
+  BuildGalleryUi();
+}

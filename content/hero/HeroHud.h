@@ -1,0 +1,19 @@
+#pragma once
+// The hero's pieces of the battle HUD: the health bar with its number and the charge gauge with its sparkle,
+// hung over the hero (the camera keeps the hero at the centre of the screen), and the two full-screen flashes.
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Transform;
+
+struct HeroHud {
+  Image* HPBarImage = nullptr;
+  Text* hpTxt = nullptr;
+  Slider* CoolTimeImage = nullptr;
+  GameObject* spEffect = nullptr;
+  Image* GradientImage = nullptr;
+  Image* EnemyGradientImage = nullptr;
+};
+
+HeroHud BuildHeroHud(Transform* hud);

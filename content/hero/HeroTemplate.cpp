@@ -1,0 +1,89 @@
+#include "content/hero/HeroTemplate.h"
+
+#include "content/hero/HeroEffects.h"
+#include "content/hero/HeroHud.h"
+#include "content/hero/HeroModel.h"
+#include "content/hero/HeroParts.h"
+#include "content/hero/HeroPose.h"
+#include "host/animation/Animator.h"
+#include "host/physics/CapsuleCollider.h"
+#include "host/physics/Rigidbody.h"
+#include "host/scene/GameObject.h"
+#include "player/PlayerMove.h"
+
+namespace {
+// The hero's clips by "animation" value; HeroPose poses the body from their names.
+void AddHeroClips(Animator* animator) {
+  struct Entry {
+    int value;
+    const char* name;
+    float length;
+    bool loop;
+  };
+  static constexpr Entry kClips[] = {
+      {0, "Idle", 1.6f, true},     {1, "Run", 0.5f, true},       {2, "Strike", 0.45f, true},
+      {3, "Hit", 0.35f, false},    {4, "Entrance", 0.8f, false}, {5, "Victory", 1.0f, true},
+      {44, "Dead", 1.0f, false},
+  };
+  for (const Entry& e : kClips) animator->AddClip("animation", e.value, AnimationClip{e.name, e.length, e.loop, {}});
+}
+}  // namespace
+
+GameObject* BuildHero(Transform* parent, Transform* hud) {
+  // PlayerMove wakes only after the whole hero is wired.
+  const BuildScope scope;
+  GameObject* effectsRoot = GameObject::Create("PlayerEffects", parent);
+  GameObject* hero = GameObject::Create("Player", parent);
+  hero->tag = "Player";
+  hero->transform.localPosition = kHeroStandPosition;
+  // Facing up the screen (world +z) until steered.
+  hero->transform.localRotation = Math::Euler(0, -90, 0);
+
+  auto* body = hero->AddComponent<Rigidbody>();
+  body->mass = 1;
+  auto* collider = hero->AddComponent<CapsuleCollider>();
+  collider->radius = 0.5f;
+  collider->height = 2;
+
+  const auto armor = HeroArmorMaterials();
+  const HeroBody model = BuildHeroBody(&hero->transform, armor.front());
+  auto* animator = model.model->AddComponent<Animator>();
+  AddHeroClips(animator);
+  auto* pose = hero->AddComponent<HeroPose>();
+  pose->animator = animator;
+  pose->model = model.model;
+  pose->armR = model.armR;
+  pose->armL = model.armL;
+  pose->legR = model.legR;
+  pose->legL = model.legL;
+
+  const HeroEffects fx = BuildHeroEffects(&effectsRoot->transform, &hero->transform);
+  auto* move = hero->AddComponent<PlayerMove>();
+  move->_animator = animator;
+  move->_material = model.torso;
+  move->char_Weapon = model.weapons;
+  move->SwordEffect = fx.SwordEffect;
+  move->MaxSwordEffect = fx.MaxSwordEffect;
+  move->MaxSwordEffect2 = fx.MaxSwordEffect2;
+  move->MaxSwordChargeEffect = fx.MaxSwordChargeEffect;
+  move->ChargeEffect = fx.ChargeEffect;
+  move->ChargeEffect1 = fx.ChargeEffect1;
+  move->ChargeEffect2 = fx.ChargeEffect2;
+  move->GetHitEffect = fx.GetHitEffect;
+  move->DirArror = fx.DirArror;
+  move->Pointer = fx.Pointer;
+  move->LaserTrail = fx.LaserTrail;
+  move->deadEffect = fx.deadEffect;
+  move->buffShieldCrashEffect = fx.buffShieldCrashEffect;
+  if (hud) {
+    const HeroHud ui = BuildHeroHud(hud);
+    move->HPBarImage = ui.HPBarImage;
+    move->hpTxt = ui.hpTxt;
+    move->CoolTimeImage = ui.CoolTimeImage;
+    move->spEffect = ui.spEffect;
+    move->GradientImage = ui.GradientImage;
+    move->EnemyGradientImage = ui.EnemyGradientImage;
+  }
+  move->CharIndex = 0;
+  return hero;
+}

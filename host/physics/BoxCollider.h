@@ -1,0 +1,12 @@
+#pragma once
+// A box; seen from above, the convex outline of its eight world-space corners (so tilted boxes work too).
+#include "host/physics/Collider.h"
+
+class BoxCollider : public Collider {
+ public:
+  Vector3 size{1, 1, 1};
+
+ protected:
+  FloorShape Project(const WorldMatrix& world) const override;
+  Vector4 Dimensions() const override { return {size, 0}; }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A capsule standing along the object's y axis; seen from above, a circle (its height only matters in 3D).
+#include "host/physics/Collider.h"
+
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;
+
+ protected:
+  FloorShape Project(const WorldMatrix& world) const override;
+  Vector4 Dimensions() const override { return {radius, height, 0, 0}; }
+};

@@ -1,0 +1,9 @@
+#include "host/physics/SphereCollider.h"
+
+#include <algorithm>
+
+FloorShape SphereCollider::Project(const WorldMatrix& world) const {
+  const Vector3 c = world.Apply(center);
+  return FloorShape::Circle({c.x, c.z},
+                            radius * std::max({world.AxisScale(0), world.AxisScale(1), world.AxisScale(2)}));
+}

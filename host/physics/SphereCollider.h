@@ -1,0 +1,12 @@
+#pragma once
+// A sphere; seen from above, a circle of the radius times the largest scale axis.
+#include "host/physics/Collider.h"
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+
+ protected:
+  FloorShape Project(const WorldMatrix& world) const override;
+  Vector4 Dimensions() const override { return {radius, 0, 0, 0}; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// An object's local-to-world map as one affine matrix: one walk up the hierarchy instead of one per point.
+#include "host/core/Math.h"
+
+class Transform;
+
+struct WorldMatrix {
+  static WorldMatrix Of(const Transform& t);
+  Vector3 Apply(const Vector3& local) const { return linear * local + translation; }
+  // How much the object's local axis i is stretched in the world.
+  float AxisScale(int i) const { return glm::length(linear[i]); }
+  bool operator==(const WorldMatrix&) const = default;
+
+  glm::mat3 linear{1.0f};
+  Vector3 translation{0, 0, 0};
+};

@@ -1,0 +1,39 @@
+#pragma once
+// A ribbon left behind a moving object: points recorded each frame after LateUpdate's moves, each fading
+// out `time` seconds (game time) after it was laid. Activation starts a fresh trail.
+#include <vector>
+
+#include "host/core/Math.h"
+#include "host/scene/Component.h"
+
+class RenderWorld;
+
+struct TrailPoint {
+  Vector3 position;
+  double time;   // game time it was laid
+};
+
+class TrailRenderer : public Component {
+ public:
+  float time = 0.5f;
+  float startWidth = 0.5f;
+  float endWidth = 0;
+  Color startColor = Color::White();
+  Color endColor{1, 1, 1, 0};
+  float minVertexDistance = 0.1f;
+  bool emitting = true;
+  bool additive = true;
+  int sortingOrder = 0;
+
+  void Clear() { points_.clear(); }
+  // Oldest first; the ribbon ends at the object's current position.
+  const std::vector<TrailPoint>& points() const { return points_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  std::vector<TrailPoint> points_;
+  RenderWorld* world_ = nullptr;
+};

@@ -1,0 +1,108 @@
+#include "host/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "host/scene/GameObject.h"
+
+const RectTransform* RectTransform::parentRect() const {
+  const Transform* p = transform->parent();
+  if (p != cachedParent_) {
+    cachedParent_ = p;
+    cachedParentRect_ = p ? p->gameObject->GetComponent<RectTransform>() : nullptr;
+  }
+  return cachedParentRect_;
+}
+
+Vector2 RectTransform::AnchorPointFor(Vector2 min, Vector2 max, Vector2 pivot) const {
+  const RectTransform* parent = parentRect();
+  if (!parent) return {0, 0};
+  const Rect r = parent->rect();
+  const Vector2 a = min + (max - min) * pivot;
+  return r.min() + a * r.size();
+}
+
+void RectTransform::Reconcile() {
+  const Transform* p = transform->parent();
+  if (!anchorKnown_) {
+    // A fresh element sits at its anchor: its position so far counts as relative to the default anchors.
+    anchorPoint_ = AnchorPointFor({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    anchorParent_ = p;
+    anchorKnown_ = true;
+  } else if (p != anchorParent_) {
+    // A new parent keeps the local position as it was set.
+    anchorPoint_ = AnchorPointFor(anchorMin_, anchorMax_, pivot_);
+    anchorParent_ = p;
+    return;
+  }
+  const Vector2 now = AnchorPointFor(anchorMin_, anchorMax_, pivot_);
+  if (now != anchorPoint_) {
+    transform->localPosition.x += now.x - anchorPoint_.x;
+    transform->localPosition.y += now.y - anchorPoint_.y;
+    anchorPoint_ = now;
+  }
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  Reconcile();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Reconcile();
+}
+
+void RectTransform::SetPivot(Vector2 p) {
+  Reconcile();
+  pivot_ = p;
+  Reconcile();
+}
+
+void RectTransform::StretchToParent() {
+  SetAnchors({0, 0}, {1, 1});
+  sizeDelta = {0, 0};
+  SetAnchoredPosition({0, 0});
+}
+
+Vector2 RectTransform::anchoredPosition() {
+  Reconcile();
+  return Vector2(transform->localPosition) - anchorPoint_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  Reconcile();
+  transform->localPosition.x = anchorPoint_.x + position.x;
+  transform->localPosition.y = anchorPoint_.y + position.y;
+}
+
+Vector2 RectTransform::size() const {
+  const RectTransform* parent = parentRect();
+  const Vector2 stretch = parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0);
+  return sizeDelta + stretch;
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 s = size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+  const Rect r = rect();
+  corners[0] = transform->TransformPoint({r.x, r.y, 0});
+  corners[1] = transform->TransformPoint({r.x, r.y + r.height, 0});
+  corners[2] = transform->TransformPoint({r.x + r.width, r.y + r.height, 0});
+  corners[3] = transform->TransformPoint({r.x + r.width, r.y, 0});
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 p) const {
+  Vector3 c[4];
+  GetWorldCorners(c);
+  // Inside a convex quad: on the same side of all four edges. A collapsed quad (scale 0) holds nothing.
+  float sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 a(c[i]), b(c[(i + 1) % 4]);
+    const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (std::fabs(cross) < 1e-9f) continue;
+    if (sign == 0) sign = cross;
+    else if ((cross > 0) != (sign > 0)) return false;
+  }
+  const Vector2 d1 = Vector2(c[2] - c[0]), d2 = Vector2(c[3] - c[1]);
+  return std::fabs(d1.x * d2.y - d1.y * d2.x) > 1e-6f;
+}

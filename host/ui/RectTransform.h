@@ -1,0 +1,54 @@
+#pragma once
+// Placement of a UI element inside its parent's rectangle, in the UI units of its canvas.
+// The object's Transform stays the truth for position, rotation and scale (so game code may move a UI
+// element by its position, in window pixels, or by its local position); this component adds anchors, pivot
+// and size, and keeps the anchored position when the parent's rectangle, the anchors or the pivot change.
+//
+//   anchors: where in the parent's rectangle (0..1 each way) the element hangs; apart, they stretch it.
+//   pivot: the point of the element (0..1 each way) that its position places and it turns and scales about.
+//   anchoredPosition: the pivot's offset from the anchor point (the pivot-weighted point between the anchors).
+//   sizeDelta: size beyond the stretch between the anchors (its whole size when the anchors meet).
+#include "host/core/Math.h"
+#include "host/scene/Component.h"
+#include "host/ui/Rect.h"
+
+class RectTransform : public Component {
+ public:
+  Vector2 sizeDelta{100, 100};
+
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  void SetAnchorMin(Vector2 a) { SetAnchors(a, anchorMax_); }
+  void SetAnchorMax(Vector2 a) { SetAnchors(anchorMin_, a); }
+  void SetAnchors(Vector2 min, Vector2 max);
+  // Both anchors on one point of the parent (its centre is (0.5, 0.5)).
+  void SetAnchor(Vector2 point) { SetAnchors(point, point); }
+  void SetPivot(Vector2 p);
+  // Fills the parent exactly.
+  void StretchToParent();
+
+  Vector2 anchoredPosition();
+  void SetAnchoredPosition(Vector2 position);
+
+  // The element's rectangle in its own local space (the pivot at the origin).
+  Rect rect() const;
+  Vector2 size() const;
+  // Corners in world space (window pixels under a canvas): lower-left, upper-left, upper-right, lower-right.
+  void GetWorldCorners(Vector3 corners[4]) const;
+  bool ContainsScreenPoint(Vector2 screen) const;
+
+  // Brings the position up to date with the parent's rectangle; the UI system calls it every frame.
+  void Reconcile();
+
+ private:
+  Vector2 AnchorPointFor(Vector2 min, Vector2 max, Vector2 pivot) const;
+  const RectTransform* parentRect() const;
+
+  Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
+  Vector2 anchorPoint_{0, 0};   // in the parent's local space, as of the last reconcile
+  const Transform* anchorParent_ = nullptr;
+  bool anchorKnown_ = false;
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable const RectTransform* cachedParentRect_ = nullptr;
+};

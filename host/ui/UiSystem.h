@@ -1,0 +1,64 @@
+#pragma once
+// The UI of the engine: its canvases, the routing of the pointer to the controls, and the labels of the
+// immediate-mode pass. Right after input is polled each frame it lays the canvases out for the window and
+// routes the pointer:
+//   - a press goes to the topmost element under the pointer that catches touches: a live interactable
+//     control (on its whole rectangle) or a graphic with raycastTarget (which hands the press to the control
+//     it belongs to, if that one is interactable, and otherwise just keeps it from what lies under it);
+//     topmost means drawn last: a higher canvas, a later sibling, a deeper child;
+//   - a click is the release of a press over the control that took it;
+//   - the raw pointer stays readable by game code whatever the UI did with it.
+#include <functional>
+#include <vector>
+
+#include "host/core/Math.h"
+#include "host/input/Pointer.h"
+#include "host/input/Screen.h"
+#include "host/render/ComponentList.h"
+#include "host/ui/GUI.h"
+
+class Canvas;
+class GameObject;
+class Selectable;
+
+struct UiHit {
+  GameObject* object = nullptr;        // the element that caught the point
+  Selectable* selectable = nullptr;    // the control that takes a press there, if any
+};
+
+class UiSystem {
+ public:
+  static UiSystem& Current();
+
+  // Frame step 1, after the pointer poll.
+  void Process(const Pointer& pointer, const ScreenState& screen);
+  // Fits every canvas to the window and brings every element's position up to date.
+  void Layout(const ScreenState& screen);
+
+  // The topmost touch-catching element under a window point.
+  UiHit Raycast(Vector2 screen) const;
+  bool IsPointOverUi(Vector2 screen) const { return Raycast(screen).object != nullptr; }
+  // The press now held, or released this frame, began on the UI.
+  bool pressTaken() const { return pressTaken_; }
+  // The control holding the current press.
+  Selectable* pressed() const { return pressed_; }
+
+  // Root canvases in drawing order (later ones over earlier ones).
+  std::vector<Canvas*> CanvasesInOrder() const;
+  // Visits every element of every canvas in drawing order, skipping inactive objects and their children.
+  void Walk(const std::function<void(GameObject&, Canvas&)>& visit) const;
+
+  void AddLabel(GuiLabel label) { labels_.push_back(std::move(label)); }
+  // The labels of the current frame's immediate-mode pass.
+  const std::vector<GuiLabel>& labels() const { return labels_; }
+
+ private:
+  friend class Canvas;
+  friend class Selectable;
+  void Forget(Selectable* s);
+
+  ComponentList<Canvas> canvases_;
+  Selectable* pressed_ = nullptr;
+  bool pressTaken_ = false;
+  std::vector<GuiLabel> labels_;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The hero: stats from the upgrade levels, the floating joystick, lock-on, the charge and the health bar.
+// Faces its local +x axis, so every heading it computes is turned by -90 degrees.
+#include <vector>
+
+#include "enemies/ObjectStatus.h"
+#include "host/core/Math.h"
+#include "host/routines/Routine.h"
+
+class Animator;
+class Camera;
+class GameObject;
+class Image;
+class Material;
+class MeshRenderer;
+class Rigidbody;
+class Slider;
+class Text;
+class UIParticleRenderer;
+
+class PlayerMove : public ObjectStatus {
+ public:
+  static inline PlayerMove* instance = nullptr;
+
+  Vector2 ClickDownPos{0, 0};
+  Vector2 ClickCurPos{0, 0};
+  Vector3 Dir{0, 0, 0};
+  Vector3 SwordDir{0, 0, 0};
+  bool IsTimeLock = false;
+  bool IsRevived = false;
+  bool isDead = false;
+  bool isInvincible = false;
+  WaitForSeconds waittime{0.3f};
+  WaitForSecondsRealtime waittimeRealTime{0.04f};
+  WaitForSeconds waittime_Invincible{0.2f};
+  Rigidbody* _rb = nullptr;
+  float MaxSP = 3;
+  float CurSP = 0;
+  float Chargetimer = 1;
+  float Chargetimer1 = 2;
+  float Chargetimer2 = 3;
+  GameObject* JoyStickBack = nullptr;
+  GameObject* JoyStick = nullptr;
+  Color JoyStickActiveColor{1, 1, 1, 0.7f};
+  Color JoyStickOffColor{1, 1, 1, 0.3f};
+  int cur_Armor = 0;
+  int cur_Weapon = 0;
+  UIParticleRenderer* spEffectSparkle = nullptr;
+  GameObject* electricEffect = nullptr;
+  Camera* camera = nullptr;
+  GameObject* SwordEffect = nullptr;
+  GameObject* MaxSwordEffect = nullptr;
+  GameObject* MaxSwordEffect2 = nullptr;
+  GameObject* MaxSwordChargeEffect = nullptr;
+  GameObject* ChargeEffect = nullptr;
+  GameObject* ChargeEffect1 = nullptr;
+  GameObject* ChargeEffect2 = nullptr;
+  GameObject* GetHitEffect = nullptr;
+  GameObject* DirArror = nullptr;
+  GameObject* Pointer = nullptr;
+  Animator* _animator = nullptr;
+  GameObject* LaserTrail = nullptr;
+  MeshRenderer* _material = nullptr;
+  GameObject* deadEffect = nullptr;
+  std::vector<GameObject*> char_Weapon;
+  GameObject* buffShieldCrashEffect = nullptr;
+  GameObject* spEffect = nullptr;
+  Image* GradientImage = nullptr;
+  Image* EnemyGradientImage = nullptr;
+  Slider* CoolTimeImage = nullptr;
+  Image* HPBarImage = nullptr;
+  Text* hpTxt = nullptr;
+  int CharIndex = 0;
+  GameObject* LockOnTarget = nullptr;
+  int ElectricPower = 0;
+  int SwordPower = 0;
+  bool IsCatch = false;
+
+  // Creation: instance, then the stats of the saved levels.
+  void Awake() override;
+  // The set-up before the first frame: camera, body, waits, joystick at rest, sparkle, lightning.
+  void Start() override;
+  // The control step of the finger.
+  void Update() override;
+  // Every physics step the body runs at Speed.
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  void CharInit();
+  void ChangeEquip();
+  void EndInit();
+  void WeaponSizeChange();
+  void ChangeAnimator(int ani_index);
+  void LockOnTargeting();
+
+  // Refreshes the health bar and number.
+  void ChangeHPBarImage();
+  // The one entry for every hit on the hero.
+  void PlayerGetDamage(float _damage, GameObject* _obj);
+
+  // Charge tiers of a steering hold, shown as auras and the sparkle.
+  void ChargeTierUpdate();
+  // The sword waves fired at release: partial (gauge = hold time) and full charge.
+  Routine MaxSwordEffectCor(float gauge);
+  Routine MaxSwordEffectCor2();
+
+ private:
+  // Turns the hero to the heading of a planar offset.
+  void FaceOffset(float dx, float dz);
+  // Puts the armour on every body part that wears the body's material.
+  void WearArmor(const Material& armor);
+  void JoystickAtRest();
+  void TintJoystick(const Color& color);
+  void SetSparkleScale(float scale);
+};

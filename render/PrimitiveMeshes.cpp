@@ -1,0 +1,164 @@
+#include "render/PrimitiveMeshes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr int kSlices = 28;
+
+class Builder {
+ public:
+  std::uint32_t Vertex(Vector3 p, Vector3 n, Vector3 s) {
+    data.vertices.push_back({p, n, glm::normalize(s)});
+    return static_cast<std::uint32_t>(data.vertices.size() - 1);
+  }
+  // Winds the triangle about the mean of its vertices' normals, whatever order it was given in.
+  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto& v = data.vertices;
+    const Vector3 face = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    const Vector3 want = v[a].normal + v[b].normal + v[c].normal;
+    if (glm::dot(face, want) < 0) std::swap(b, c);
+    data.indices.insert(data.indices.end(), {a, b, c});
+  }
+  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  MeshData data;
+};
+
+MeshData Box() {
+  Builder b;
+  const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {-1.0f, 1.0f}) {
+      const Vector3 n = axes[axis] * sign, u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
+      std::uint32_t corner[4];
+      const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int i = 0; i < 4; ++i) {
+        const Vector3 p = (n + u * su[i] + v * sv[i]) * 0.5f;
+        corner[i] = b.Vertex(p, n, p);
+      }
+      b.Quad(corner[0], corner[1], corner[2], corner[3]);
+    }
+  return std::move(b.data);
+}
+
+// Rings of a sphere of radius 0.5, from the top pole down; a capsule lifts the upper half and lowers the
+// lower one by half its straight length.
+MeshData Round(float straightHalf) {
+  Builder b;
+  constexpr int kStacks = 16;
+  std::vector<std::uint32_t> previous;
+  auto ring = [&](float phi, float lift) {
+    std::vector<std::uint32_t> r;
+    for (int i = 0; i <= kSlices; ++i) {
+      const float theta = 2 * kPi * float(i) / kSlices;
+      const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+      r.push_back(b.Vertex(n * 0.5f + Vector3(0, lift, 0), n, n));
+    }
+    if (!previous.empty())
+      for (int i = 0; i < kSlices; ++i) b.Quad(previous[i], previous[i + 1], r[i + 1], r[i]);
+    previous = r;
+  };
+  for (int s = 0; s <= kStacks / 2; ++s) ring(kPi * float(s) / kStacks, straightHalf);
+  for (int s = kStacks / 2; s <= kStacks; ++s) ring(kPi * float(s) / kStacks, -straightHalf);
+  return std::move(b.data);
+}
+
+MeshData Cylinder() {
+  Builder b;
+  std::vector<std::uint32_t> low, high;
+  for (int i = 0; i <= kSlices; ++i) {
+    const float theta = 2 * kPi * float(i) / kSlices;
+    const Vector3 radial{std::cos(theta), 0, std::sin(theta)};
+    low.push_back(b.Vertex(radial * 0.5f + Vector3(0, -1, 0), radial, radial + Vector3(0, -1, 0)));
+    high.push_back(b.Vertex(radial * 0.5f + Vector3(0, 1, 0), radial, radial + Vector3(0, 1, 0)));
+  }
+  for (int i = 0; i < kSlices; ++i) b.Quad(low[i], low[i + 1], high[i + 1], high[i]);
+  for (float y : {-1.0f, 1.0f}) {
+    const Vector3 n{0, y, 0};
+    const std::uint32_t centre = b.Vertex(n, n, n);
+    std::vector<std::uint32_t> rim;
+    for (int i = 0; i <= kSlices; ++i) {
+      const float theta = 2 * kPi * float(i) / kSlices;
+      const Vector3 radial{std::cos(theta), 0, std::sin(theta)};
+      rim.push_back(b.Vertex(radial * 0.5f + n, n, radial + n));
+    }
+    for (int i = 0; i < kSlices; ++i) b.Triangle(centre, rim[i], rim[i + 1]);
+  }
+  return std::move(b.data);
+}
+
+// Disc, ring, sector: a band from the inner to the outer radius over the arc, centred on +y, facing -z.
+MeshData Flat(float inner, float arcDegrees) {
+  Builder b;
+  const Vector3 n{0, 0, -1};
+  const float arc = std::clamp(arcDegrees, 1.0f, 360.0f) * kPi / 180.0f;
+  const int segments = std::max(3, int(std::ceil(48 * arc / (2 * kPi))));
+  const float r0 = std::clamp(inner, 0.0f, 0.499f);
+  std::uint32_t centre = 0;
+  if (r0 <= 0) centre = b.Vertex({0, 0, 0}, n, n);
+  std::uint32_t lastIn = 0, lastOut = 0;
+  for (int i = 0; i <= segments; ++i) {
+    const float a = -arc / 2 + arc * float(i) / segments;
+    const Vector3 dir{std::sin(a), std::cos(a), 0};
+    const std::uint32_t out = b.Vertex(dir * 0.5f, n, n);
+    const std::uint32_t in = r0 > 0 ? b.Vertex(dir * r0, n, n) : centre;
+    if (i > 0) {
+      if (r0 > 0)
+        b.Quad(lastIn, lastOut, out, in);
+      else
+        b.Triangle(centre, lastOut, out);
+    }
+    lastIn = in;
+    lastOut = out;
+  }
+  return std::move(b.data);
+}
+
+MeshData QuadMesh() {
+  Builder b;
+  const Vector3 n{0, 0, -1};
+  const std::uint32_t a = b.Vertex({-0.5f, -0.5f, 0}, n, n), c = b.Vertex({0.5f, -0.5f, 0}, n, n);
+  const std::uint32_t d = b.Vertex({0.5f, 0.5f, 0}, n, n), e = b.Vertex({-0.5f, 0.5f, 0}, n, n);
+  b.Quad(a, c, d, e);
+  return std::move(b.data);
+}
+}  // namespace
+
+MeshData BuildPrimitive(const Mesh& mesh) {
+  switch (mesh.type) {
+    case PrimitiveType::Box:
+      return Box();
+    case PrimitiveType::Sphere:
+      return Round(0);
+    case PrimitiveType::Capsule:
+      return Round(0.5f);
+    case PrimitiveType::Cylinder:
+      return Cylinder();
+    case PrimitiveType::Disc:
+      return Flat(0, 360);
+    case PrimitiveType::Ring:
+      return Flat(mesh.innerRadius, 360);
+    case PrimitiveType::Sector:
+      return Flat(mesh.innerRadius, mesh.arcDegrees);
+    case PrimitiveType::Quad:
+      break;
+  }
+  return QuadMesh();
+}
+
+Bounds UnitBounds(const Mesh& mesh) {
+  switch (mesh.type) {
+    case PrimitiveType::Capsule:
+    case PrimitiveType::Cylinder:
+      return {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
+    case PrimitiveType::Box:
+    case PrimitiveType::Sphere:
+      return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+    default:
+      return {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
+  }
+}

@@ -1,0 +1,48 @@
+#include "render/Renderer.h"
+
+#include <cstring>
+#include <cstdlib>
+
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/render/RenderWorld.h"
+#include "host/render/Sprite.h"
+#include "host/ui/UiSystem.h"
+
+static_assert(static_cast<int>(SpriteShape::Spear) == 30 && static_cast<int>(SpriteShape::Count) == 31,
+              "the shader's shape numbers follow SpriteShape: add a shape to both");
+
+bool Renderer::Init() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version) {
+    Log::Line("no OpenGL context to draw with");
+    return false;
+  }
+  hasText_ = text_.Init();
+  return world_.Init() && ui_.Init(hasText_ ? &text_ : nullptr);
+}
+
+void Renderer::Render(const Engine& engine, int width, int height) {
+  glViewport(0, 0, width, height);
+  if (!getenv("NOWORLD")) world_.Draw(*engine.renderWorld, width, height);
+  if (!getenv("NOUI")) ui_.Draw(*engine.ui, width, height);
+}
+
+void Renderer::FinishFrame(const std::vector<GuiLabel>& labels, int width, int height) {
+  ui_.DrawLabels(labels, width, height);
+  if (hasText_) text_.EndFrame();
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) {
+  std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // OpenGL's rows run bottom up; images run top down.
+  std::vector<std::uint8_t> rgb(std::size_t(width) * std::size_t(height) * 3);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* src = rgba.data() + std::size_t(height - 1 - y) * std::size_t(width) * 4;
+    std::uint8_t* dst = rgb.data() + std::size_t(y) * std::size_t(width) * 3;
+    for (int x = 0; x < width; ++x) std::memcpy(dst + x * 3, src + x * 4, 3);
+  }
+  return rgb;
+}

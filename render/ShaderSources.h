@@ -1,0 +1,23 @@
+#pragma once
+// The GLSL of the renderer. Written in the common part of GLSL 3.30 core and GLSL ES 3.00: only the
+// version line differs (kVersionLine), so an OpenGL ES port changes that line and nothing else.
+namespace ShaderSources {
+// "#version 330 core" here; "#version 300 es" with default precisions for an ES build.
+extern const char* const kVersionLine;
+
+// Lit, unlit and glowing meshes: position, normal, smooth normal (for outlines) at locations 0, 1, 2.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// The outline pass: back faces pushed out along smooth normals by a width in pixels.
+extern const char* const kOutlineVertex;
+extern const char* const kFlatFragment;
+// A quad in the world (sprite renderers, contact shadows), corners made from the vertex index.
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+// Batched quads and ribbons (particles, trails, UI particles): position, uv, colour at locations 0, 1, 2.
+extern const char* const kBatchVertex;
+extern const char* const kBatchFragment;
+// A UI quad given by its four corners in pixels: shapes, fills and text.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+}  // namespace ShaderSources

@@ -1,0 +1,181 @@
+#include "render/UiPass.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "host/render/ParticleSystem.h"
+#include "host/scene/GameObject.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/ui/UIParticleRenderer.h"
+#include "host/ui/UiSystem.h"
+#include "render/ShaderSources.h"
+#include "render/TextCache.h"
+
+namespace {
+constexpr float kPanelCorner = 36;   // UI units: the corner radius of a large panel
+
+int Column(TextAnchor a) { return int(a) % 3; }
+int Row(TextAnchor a) { return int(a) / 3; }
+
+bool Visible(const Component* c) { return c->isActiveAndEnabled(); }
+}  // namespace
+
+UiPass::~UiPass() {
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool UiPass::Init(TextCache* text) {
+  text_ = text;
+  glGenVertexArrays(1, &emptyVao_);
+  batch_ = std::make_unique<BatchBuffer>();
+  return quad_.Build("ui", ShaderSources::kUiVertex, ShaderSources::kUiFragment) &&
+         batchProgram_.Build("ui batch", ShaderSources::kBatchVertex, ShaderSources::kBatchFragment);
+}
+
+void UiPass::Begin(int width, int height) {
+  viewport_ = {float(width), float(height)};
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  quad_.Use();
+  quad_.Set("uViewport", viewport_);
+  quad_.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void UiPass::End() {
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void UiPass::Draw(const UiSystem& ui, int width, int height) {
+  Begin(width, height);
+  ui.Walk([&](GameObject& obj, Canvas& canvas) {
+    const float scale = canvas.scaleFactor();
+    for (const auto& c : obj.components()) {
+      if (!Visible(c.get())) continue;
+      if (const auto* image = dynamic_cast<const Image*>(c.get()))
+        DrawImage(*image, scale);
+      else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+        DrawText(*text, scale);
+      else if (const auto* particles = dynamic_cast<const UIParticleRenderer*>(c.get()))
+        DrawParticles(*particles);
+    }
+  });
+  End();
+}
+
+void UiPass::DrawQuad(const Quad& q) {
+  quad_.Use();
+  quad_.Set("uCorners", q.corners, 4);
+  quad_.Set("uColor", q.color);
+  quad_.Set("uShape", q.shape);
+  quad_.Set("uSize", Vector2(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1])));
+  quad_.Set("uRadius", q.radius);
+  quad_.Set("uFill", q.fill);
+  quad_.Set("uFillAmount", q.fillAmount);
+  quad_.Set("uFillOrigin", q.fillOrigin);
+  quad_.Set("uClockwise", q.clockwise ? 1 : 0);
+  quad_.Set("uTextured", q.texture ? 1 : 0);
+  if (q.texture) glBindTexture(GL_TEXTURE_2D, q.texture->id);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void UiPass::DrawImage(const Image& image, float canvasScale) {
+  const Color color = image.drawColor();
+  const RectTransform* rect = image.rectTransform();
+  if (!rect || color.a <= 0) return;
+  Vector3 c[4];
+  rect->GetWorldCorners(c);
+  Quad q;
+  for (int i = 0; i < 4; ++i) q.corners[i] = Vector2(c[i]);
+  q.color = color;
+  q.shape = int(image.sprite.shape);
+  const float w = glm::distance(q.corners[0], q.corners[3]), h = glm::distance(q.corners[0], q.corners[1]);
+  q.radius = std::min(0.25f * std::min(w, h), kPanelCorner * canvasScale);
+  if (image.type == ImageType::Filled) {
+    q.fill = 1 + int(image.fillMethod);
+    q.fillAmount = image.fillAmount();
+    q.fillOrigin = image.fillOrigin;
+    q.clockwise = image.fillClockwise;
+  }
+  DrawQuad(q);
+}
+
+void UiPass::DrawText(const Text& text, float canvasScale) {
+  const RectTransform* rect = text.rectTransform();
+  const Color color = text.drawColor();
+  if (!rect || !text_ || color.a <= 0 || text.text.empty()) return;
+  const Rect r = rect->rect();
+  // Rasterised at the canvas scale; the element's own scale (a pop, a punch) stretches the quad instead, so
+  // animating it does not rasterise the text again.
+  const int px = int(std::lround(float(text.fontSize) * canvasScale));
+  const int wrap = r.width > 0 ? int(std::lround(r.width * canvasScale)) : 0;
+  const TextTexture* tex = text_->Get(text.text, px, text.fontStyle == FontStyle::Bold, wrap, Column(text.alignment));
+  if (!tex) return;
+  const float bw = float(tex->width) / canvasScale, bh = float(tex->height) / canvasScale;
+  const float x0 = r.x + (r.width - bw) * 0.5f * float(Column(text.alignment));
+  const float y0 = r.y + (r.height - bh) * (1 - 0.5f * float(Row(text.alignment)));
+  const Vector3 local[4] = {{x0, y0, 0}, {x0, y0 + bh, 0}, {x0 + bw, y0 + bh, 0}, {x0 + bw, y0, 0}};
+  Quad q;
+  for (int i = 0; i < 4; ++i) q.corners[i] = Vector2(text.transform->TransformPoint(local[i]));
+  // Whole pixels keep glyphs crisp.
+  const Vector2 snap = glm::round(q.corners[0]) - q.corners[0];
+  for (Vector2& corner : q.corners) corner += snap;
+  q.color = color;
+  q.texture = tex;
+  DrawQuad(q);
+}
+
+void UiPass::DrawParticles(const UIParticleRenderer& renderer) {
+  const ParticleSystem* ps = renderer.particleSystem();
+  if (!ps || ps->particleCount() == 0 || renderer.scale == 0) return;
+  const Color tint = renderer.drawColor();
+  for (const Particle& p : ps->particles()) {
+    const Vector2 centre = Vector2(p.position) * renderer.scale;
+    const float half = ps->SizeOf(p) * renderer.scale * 0.5f;
+    const float a = p.rotation * Math::Deg2Rad, c = std::cos(a) * half, s = std::sin(a) * half;
+    const Vector2 da{c, s}, db{-s, c};
+    const Vector2 local[4] = {centre - da - db, centre - da + db, centre + da + db, centre + da - db};
+    Vector3 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = renderer.transform->TransformPoint({local[i].x, local[i].y, 0});
+    const Color pc = ps->ColorOf(p);
+    batch_->AddQuad(corners, {pc.r * tint.r, pc.g * tint.g, pc.b * tint.b, pc.a * tint.a});
+  }
+  batchProgram_.Use();
+  batchProgram_.Set("uViewProjection", glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1000.0f, 1000.0f));
+  batchProgram_.Set("uShape", int(ps->sprite.shape));
+  glBlendFunc(GL_SRC_ALPHA, ps->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  batch_->Flush();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  quad_.Use();
+}
+
+void UiPass::DrawLabels(const std::vector<GuiLabel>& labels, int width, int height) {
+  if (labels.empty() || !text_) return;
+  Begin(width, height);
+  for (const GuiLabel& l : labels) {
+    const int wrap = l.rect.width > 0 ? int(l.rect.width) : 0;
+    const TextTexture* tex = text_->Get(l.text, l.style.fontSize, l.style.fontStyle == FontStyle::Bold, wrap,
+                                        Column(l.style.alignment));
+    if (!tex) continue;
+    const float bw = float(tex->width), bh = float(tex->height);
+    const float x0 = std::round(l.rect.x + (l.rect.width - bw) * 0.5f * float(Column(l.style.alignment)));
+    const float y0 = std::round(l.rect.y + (l.rect.height - bh) * (1 - 0.5f * float(Row(l.style.alignment))));
+    Quad q;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x0, y0 + bh};
+    q.corners[2] = {x0 + bw, y0 + bh};
+    q.corners[3] = {x0 + bw, y0};
+    q.color = l.style.textColor;
+    q.texture = tex;
+    DrawQuad(q);
+  }
+  End();
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle/InGameScaler.h"
+#include "host/render/AmbientOcclusionEffect.h"
+#include "host/render/Camera.h"
+#include "tests/battle/BattleWorld.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+struct ScreenCase {
+  int width, height;
+  bool scaled;
+};
+
+class TallScreens : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TallScreens, ShrinkTheHudOnlyBeyondOneToTwo) {
+  const ScreenCase c = GetParam();
+  InGameScaler::scale = 1;
+  TestWorld w;
+  w.engine().screen = ScreenState{c.width, c.height};
+  auto* scaler = w.Make("SafeArea")->AddComponent<InGameScaler>();
+  const float expected = c.scaled ? 0.9f : 1.0f;
+  EXPECT_EQ(scaler->transform->localScale, Vector3(expected, expected, 1));
+  EXPECT_EQ(InGameScaler::scale, expected);
+  InGameScaler::scale = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TallScreens,
+                         testing::Values(ScreenCase{1080, 2340, true}, ScreenCase{1080, 1920, false},
+                                         ScreenCase{1000, 2000, false}));
+
+struct RateCase {
+  float framesPerSecond;
+  bool occlusionKept;
+};
+
+class FrameRate : public testing::TestWithParam<RateCase> {};
+
+// The smoothed rate reaches the steady frame rate long before the first count-in.
+TEST_P(FrameRate, BelowFortyFiveAtTheCountInDropsTheOcclusionEffect) {
+  const RateCase c = GetParam();
+  BattleWorld b({}, 1.0f / c.framesPerSecond);
+  AmbientOcclusionEffect* occlusion = Camera::main()->GetComponent<AmbientOcclusionEffect>();
+  ASSERT_TRUE(occlusion->enabled());
+  ASSERT_TRUE(b.EnterFirstStage());
+  EXPECT_NEAR(b.gm().fps, c.framesPerSecond, 0.01f);
+  EXPECT_EQ(occlusion->enabled(), c.occlusionKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameRate, testing::Values(RateCase{44.9f, false}, RateCase{45.0f, true}));
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "host/render/Camera.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float tolerance, const std::string& what) {
+  EXPECT_NEAR(a.x, b.x, tolerance) << what;
+  EXPECT_NEAR(a.y, b.y, tolerance) << what;
+  EXPECT_NEAR(a.z, b.z, tolerance) << what;
+}
+
+struct View {
+  int w, h;
+  Vector3 position, euler;
+  float fov;
+};
+
+class CameraTest : public ::testing::TestWithParam<View> {
+ protected:
+  void SetUp() override {
+    const View& v = GetParam();
+    world.engine().screen = {v.w, v.h};
+    GameObject* obj = world.Make("Camera");
+    obj->transform.localPosition = v.position;
+    obj->transform.SetEulerAngles(v.euler);
+    camera = obj->AddComponent<Camera>();
+    camera->fieldOfView = v.fov;
+  }
+  TestWorld world;
+  Camera* camera = nullptr;
+};
+}  // namespace
+
+TEST_P(CameraTest, APointStraightAheadLandsAtTheScreenCentre) {
+  const View& v = GetParam();
+  const Vector3 ahead = camera->transform->position() + camera->transform->forward() * 12.0f;
+  ExpectNear(camera->WorldToScreenPoint(ahead), {v.w * 0.5f, v.h * 0.5f, 12}, 1e-3f, "ahead");
+  // Right of and above the view line land right of and above the centre: y runs up from the bottom.
+  const Vector3 s = camera->WorldToScreenPoint(ahead + camera->transform->right() + camera->transform->up());
+  EXPECT_GT(s.x, v.w * 0.5f);
+  EXPECT_GT(s.y, v.h * 0.5f);
+  // A point on the upper edge of the field of view lands on the top row.
+  const float half = std::tan(v.fov * 0.5f * Math::Deg2Rad) * 12.0f;
+  EXPECT_NEAR(camera->WorldToScreenPoint(ahead + camera->transform->up() * half).y, float(v.h), 0.05f);
+}
+
+TEST_P(CameraTest, ConversionsRoundTrip) {
+  const View& v = GetParam();
+  for (const Vector3 screen : {Vector3(0, 0, 1), Vector3(v.w * 0.3f, v.h * 0.8f, 25), Vector3(v.w, v.h, 400)}) {
+    const std::string at = std::to_string(screen.x) + "," + std::to_string(screen.y);
+    const Vector3 world = camera->ScreenToWorldPoint(screen);
+    ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-3f * screen.z, "screen " + at);
+    EXPECT_NEAR(glm::dot(world - camera->transform->position(), camera->transform->forward()), screen.z, 1e-3f * screen.z);
+    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    ExpectNear(camera->ViewportToScreenPoint(viewport), screen, 2e-3f * screen.z, "viewport " + at);
+    ExpectNear(camera->ViewportToWorldPoint(viewport), world, 1e-3f * screen.z, "world " + at);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CameraTest,
+                         ::testing::Values(View{540, 960, {0, 40, -30}, {45, 0, 0}, 30},
+                                           View{1920, 1080, {5, -2, 7}, {-20, 135, 10}, 60}));
+
+TEST(CameraMain, TheTaggedCameraIsMainElseTheFirst) {
+  TestWorld world;
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* first = world.Make("A")->AddComponent<Camera>();
+  GameObject* tagged = world.Make("B");
+  tagged->tag = "MainCamera";
+  Camera* second = tagged->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), second);
+  tagged->SetActive(false);
+  EXPECT_EQ(Camera::main(), first);
+}

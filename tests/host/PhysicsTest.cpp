@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/physics/BoxCollider.h"
+#include "host/physics/CapsuleCollider.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
+#include "host/time/Time.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+using Names = std::vector<std::string>;
+
+// Every contact the object's components hear about.
+struct Contacts : Component {
+  Names triggers;
+  std::vector<Collision> collisions;
+  void OnTriggerEnter(Collider& other) override { triggers.push_back(other.gameObject->name); }
+  void OnCollisionEnter(const Collision& c) override { collisions.push_back(c); }
+};
+
+// Gives its body a velocity every physics step, as the game's movers do.
+struct Drive : Component {
+  Vector3 velocity{0, 0, 0};
+  void FixedUpdate() override { GetComponent<Rigidbody>()->velocity = velocity; }
+};
+
+// Slides by its transform and bounces off walls with the contact normal.
+struct Saw : Component {
+  Vector3 dir{1, 0, 0};
+  int bounces = 0;
+  void FixedUpdate() override { transform->Translate(dir * 4.0f * Time::deltaTime(), Space::World); }
+  void OnCollisionEnter(const Collision& c) override {
+    if (!c.gameObject->CompareTag("Wall")) return;
+    const Vector3 n = c.contacts[0].normal;
+    dir -= 2 * glm::dot(dir, n) * n;
+    dir.y = 0;
+    dir = glm::normalize(dir);
+    ++bounces;
+  }
+};
+
+// Switches itself off at its first hit, like a projectile that stops.
+struct StopsAtFirstHit : Component {
+  int hits = 0;
+  void OnTriggerEnter(Collider&) override {
+    ++hits;
+    gameObject->SetActive(false);
+  }
+};
+
+enum class Body { None, Kinematic, Dynamic };
+
+void Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  // One physics step per frame.
+  TestWorld world{1, 0.02f};
+
+  GameObject* Ball(const std::string& name, Vector3 at, float radius = 0.5f, Body body = Body::None,
+                   bool trigger = false, Transform* parent = nullptr) {
+    GameObject* o = world.Make(name, parent);
+    o->transform.SetPosition(at);
+    if (body != Body::None) o->AddComponent<Rigidbody>()->isKinematic = body == Body::Kinematic;
+    auto* c = o->AddComponent<SphereCollider>();
+    c->radius = radius;
+    c->isTrigger = trigger;
+    return o;
+  }
+  GameObject* Block(const std::string& name, Vector3 at, Vector3 size, int layer = 0, const char* tag = "Untagged") {
+    GameObject* o = world.Make(name);
+    o->transform.SetPosition(at);
+    o->layer = layer;
+    o->tag = tag;
+    o->AddComponent<BoxCollider>()->size = size;
+    return o;
+  }
+  static Contacts* Listen(GameObject* o) { return o->AddComponent<Contacts>(); }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, TriggerEntersOncePerEntryAndAgainAfterLeaving) {
+  Contacts* zone = Listen(Ball("zone", {0, 0, 0}, 1, Body::None, true));
+  GameObject* mover = Ball("mover", {-4, 0, 0}, 0.5f, Body::Dynamic);
+  Contacts* moverHeard = Listen(mover);
+  auto* drive = mover->AddComponent<Drive>();
+  drive->velocity = {5, 0, 0};
+
+  world.Step(60);  // through the zone and out on the far side
+  EXPECT_EQ(zone->triggers, Names{"mover"});
+  EXPECT_EQ(moverHeard->triggers, Names{"zone"});
+  EXPECT_GT(mover->transform.position().x, 1.5f);
+
+  drive->velocity = {-5, 0, 0};
+  world.Step(60);
+  EXPECT_EQ(zone->triggers, (Names{"mover", "mover"}));
+  EXPECT_TRUE(zone->collisions.empty());
+}
+
+TEST_F(PhysicsTest, ColliderEnabledInsideReportsOnTheNextStepAndSwitchedOffOnesAreInvisible) {
+  GameObject* zoneObj = Ball("zone", {0, 0, 0}, 1, Body::None, true);
+  auto* zoneCollider = zoneObj->GetComponent<SphereCollider>();
+  zoneCollider->SetEnabled(false);
+  Contacts* zone = Listen(zoneObj);
+  Ball("resting", {0.5f, 0, 0}, 0.5f, Body::Dynamic);
+  RaycastHit hit;
+
+  world.Step(3);
+  EXPECT_TRUE(zone->triggers.empty());
+  EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 4.5f));
+  EXPECT_TRUE(Physics::OverlapSphere({-1.2f, 0, 0}, 0.5f).empty());
+
+  zoneCollider->SetEnabled(true);
+  EXPECT_TRUE(zone->triggers.empty());
+  world.Step(1);
+  EXPECT_EQ(zone->triggers.size(), 1u);
+  world.Step(5);
+  EXPECT_EQ(zone->triggers.size(), 1u) << "still inside: no second enter";
+
+  zoneCollider->SetEnabled(false);
+  world.Step(2);
+  zoneCollider->SetEnabled(true);
+  world.Step(1);
+  EXPECT_EQ(zone->triggers.size(), 2u) << "disabled and enabled again";
+
+  zoneObj->SetActive(false);
+  world.Step(2);
+  EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 4.5f));
+  EXPECT_TRUE(Physics::OverlapSphere({-1.2f, 0, 0}, 0.5f).empty());
+  zoneObj->SetActive(true);
+  world.Step(1);
+  EXPECT_EQ(zone->triggers.size(), 3u) << "deactivated and activated again";
+}
+
+TEST_F(PhysicsTest, TriggerPairsReportWhenEitherSideHasARigidbody) {
+  struct Case {
+    const char* what;
+    Body triggerBody;
+    Body parentBody;  // a parent the trigger rides on, moved instead of the trigger
+    bool hasParent;
+    Body otherBody;
+    bool otherIsParent;
+    std::size_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"static trigger, dynamic body", Body::None, Body::None, false, Body::Dynamic, false, 1},
+      {"static trigger, kinematic body", Body::None, Body::None, false, Body::Kinematic, false, 1},
+      {"static trigger, static collider", Body::None, Body::None, false, Body::None, false, 0},
+      {"kinematic trigger, static wall", Body::Kinematic, Body::None, false, Body::None, false, 1},
+      {"trigger carried by a plain object, dynamic body", Body::None, Body::None, true, Body::Dynamic, false, 1},
+      {"trigger carried by a kinematic owner, static wall", Body::None, Body::Kinematic, true, Body::None, false, 1},
+      {"trigger carried by a dynamic owner, kinematic body", Body::None, Body::Dynamic, true, Body::Kinematic, false,
+       1},
+      {"trigger on a child, its own parent", Body::None, Body::Dynamic, true, Body::None, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld local{1, 0.02f};
+    GameObject* parent = nullptr;
+    if (c.hasParent) parent = Ball("owner", {0, 0, 0}, 0.3f, c.parentBody);
+    GameObject* trigger = Ball("trigger", {0, 0, 0}, 0.5f, c.triggerBody, true, parent ? &parent->transform : nullptr);
+    Contacts* heard = Listen(trigger);
+    GameObject* other = c.otherIsParent ? parent : Ball("other", {10, 0, 0}, 0.5f, c.otherBody);
+    Contacts* otherHeard = Listen(other);
+    local.Step(2);
+    Transform& moved = parent && !c.otherIsParent ? parent->transform : trigger->transform;
+    if (!c.otherIsParent) moved.SetPosition({10, 0, 0.4f});
+    local.Step(2);
+    EXPECT_EQ(heard->triggers.size(), c.expected);
+    EXPECT_EQ(otherHeard->triggers.size(), c.expected);
+  }
+}
+
+TEST_F(PhysicsTest, SwitchingKinematicInsideATriggerIsNoNewEntry) {
+  Contacts* zone = Listen(Ball("zone", {0, 0, 0}, 1, Body::None, true));
+  GameObject* enemy = Ball("enemy", {0.3f, 0, 0}, 0.5f, Body::Dynamic);
+  // Its attack volume rides the body while dynamic and needs a body of its own while kinematic.
+  Contacts* blade = Listen(Ball("blade", {-0.3f, 0, 0}, 0.3f, Body::None, true, &enemy->transform));
+  world.Step(1);
+  ASSERT_EQ(zone->triggers.size(), 2u);
+  EXPECT_NE(zone->triggers[0], zone->triggers[1]);
+  auto* rb = enemy->GetComponent<Rigidbody>();
+  for (bool kinematic : {true, false, true, false}) {
+    rb->isKinematic = kinematic;
+    world.Step(2);
+  }
+  EXPECT_EQ(zone->triggers.size(), 2u);
+  EXPECT_EQ(blade->triggers, Names{"zone"});
+}
+
+TEST_F(PhysicsTest, DynamicBodyDrivenIntoAWallStopsAndReportsTheWall) {
+  GameObject* wall = Block("wall", {5, 0, 0}, {1, 2, 20}, 9, "Wall");
+  Contacts* wallHeard = Listen(wall);
+  GameObject* ball = Ball("ball", {0, 1, 0}, 0.5f, Body::Dynamic);
+  Contacts* ballHeard = Listen(ball);
+  ball->AddComponent<Drive>()->velocity = {6, 0, 0};
+
+  world.Step(100);
+  EXPECT_NEAR(ball->transform.position().x, 4.0f, 0.05f);
+  EXPECT_EQ(ball->transform.position().y, 1.0f) << "heights stay in the transforms";
+  EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity.x, 0.0f, 0.1f);
+  Near(wall->transform.position(), {5, 0, 0});
+
+  // Normals point from the other collider towards the one that receives them.
+  ASSERT_EQ(ballHeard->collisions.size(), 1u);
+  const Collision& hitWall = ballHeard->collisions[0];
+  EXPECT_EQ(hitWall.gameObject, wall);
+  EXPECT_TRUE(hitWall.gameObject->CompareTag("Wall"));
+  Near(hitWall.contacts[0].normal, {-1, 0, 0});
+  ASSERT_EQ(wallHeard->collisions.size(), 1u);
+  EXPECT_EQ(wallHeard->collisions[0].gameObject, ball);
+  Near(wallHeard->collisions[0].contacts[0].normal, {1, 0, 0});
+}
+
+TEST_F(PhysicsTest, SawBouncesOffAWallByItsContactNormal) {
+  const float r = 1 / std::sqrt(2.0f);
+  const struct {
+    const char* what;
+    Vector3 dir, expected;
+  } cases[] = {{"head-on", {1, 0, 0}, {-1, 0, 0}}, {"at 45 degrees", {r, 0, r}, {-r, 0, r}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld local{1, 0.02f};
+    Block("wall", {3, 0, 0}, {1, 2, 40}, 9, "Wall");
+    GameObject* sawObj = Ball("saw", {0, 0, 0}, 0.5f, Body::Dynamic);
+    auto* saw = sawObj->AddComponent<Saw>();
+    saw->dir = c.dir;
+    local.Step(100);
+    EXPECT_EQ(saw->bounces, 1);
+    Near(saw->dir, c.expected);
+    EXPECT_LT(sawObj->transform.position().x, 2.0f);
+  }
+}
+
+TEST_F(PhysicsTest, KinematicBodiesHoldWhileDynamicOnesPushEachOther) {
+  GameObject* post = Ball("post", {3, 0, 0}, 0.5f, Body::Kinematic);
+  post->GetComponent<Rigidbody>()->velocity = {5, 0, 0};  // kinematic bodies ignore it
+  GameObject* rammer = Ball("rammer", {0, 0, 0}, 0.5f, Body::Dynamic);
+  rammer->AddComponent<Drive>()->velocity = {4, 0, 0};
+  GameObject* crate = Ball("crate", {0, 0, 5}, 0.5f, Body::Dynamic);
+  GameObject* pusher = Ball("pusher", {0, 0, 3}, 0.5f, Body::Dynamic);
+  pusher->AddComponent<Drive>()->velocity = {0, 0, 4};
+
+  world.Step(50);
+  Near(post->transform.position(), {3, 0, 0});
+  EXPECT_NEAR(rammer->transform.position().x, 2.0f, 0.05f);
+  EXPECT_GT(crate->transform.position().z, 6.0f);
+}
+
+TEST_F(PhysicsTest, BodiesCoastUnlessDragIsSet) {
+  GameObject* coaster = Ball("coaster", {0, 0, 0}, 0.5f, Body::Dynamic);
+  GameObject* dragged = Ball("dragged", {0, 0, 5}, 0.5f, Body::Dynamic);
+  coaster->GetComponent<Rigidbody>()->velocity = {3, 0, 0};
+  dragged->GetComponent<Rigidbody>()->velocity = {3, 0, 0};
+  dragged->GetComponent<Rigidbody>()->drag = 2;
+  world.Step(50);
+  EXPECT_NEAR(coaster->GetComponent<Rigidbody>()->velocity.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(coaster->transform.position().x, 3.0f, 1e-3f);
+  EXPECT_LT(dragged->GetComponent<Rigidbody>()->velocity.x, 0.5f);
+}
+
+TEST_F(PhysicsTest, RaycastTakesTheClosestHitOnTheMaskedLayers) {
+  GameObject* block = Block("block", {3, 0, 0}, {1, 1, 1});
+  GameObject* wall = Block("wall", {6, 0, 0}, {1, 4, 10}, 9, "Wall");
+  RaycastHit hit;
+
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject, block);
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+  Near(hit.point, {2.5f, 1, 0});
+  Near(hit.normal, {-1, 0, 0});
+
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, Physics::Infinity, 512));
+  EXPECT_EQ(hit.gameObject, wall);
+  EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider>());
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, 5.0f, 512)) << "too short";
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, 100, 1u << 5));
+
+  // Heights are ignored; a collider around the origin is not hit.
+  ASSERT_TRUE(Physics::Raycast({0, 7, 0}, {2, -1, 0}, hit));
+  EXPECT_EQ(hit.gameObject, block);
+  ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.gameObject, wall);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, hit)) << "straight up has no floor direction";
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheirTransformsScaleAndTurnWithoutAStep) {
+  GameObject* block = Block("block", {5, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+  block->transform.localScale = {2, 1, 2};
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+
+  block->transform.SetEulerAngles({0, 45, 0});  // a corner now faces the ray
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(2.0f), 1e-3f);
+
+  block->transform.SetEulerAngles({90, 0, 0});  // tipped over: seen from above it is 2 by 1
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+
+  // A capsule is as wide as its wider floor axis; its height axis does not widen it.
+  GameObject* pillar = world.Make("pillar");
+  pillar->transform.SetPosition({0, 0, -10});
+  pillar->transform.localScale = {2, 5, 1};
+  pillar->AddComponent<CapsuleCollider>()->radius = 0.5f;
+  ASSERT_TRUE(Physics::Raycast({-5, 0, -10}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+
+  // A child sphere grows with its parent's scale.
+  GameObject* holder = world.Make("holder");
+  holder->transform.SetPosition({0, 0, 10});
+  holder->transform.localScale = {3, 3, 3};
+  Ball("ball", {0, 0, 10}, 0.5f, Body::None, false, &holder->transform);
+  ASSERT_TRUE(Physics::Raycast({-5, 0, 10}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, OverlapSphereFindsExactlyTheCollidersWithinTheRadius) {
+  Ball("near", {2.4f, 0, 0});                // edge at 1.9
+  Ball("far", {0, 0, 2.6f});                 // edge at 2.1
+  Block("face", {-2.45f, 0, 0}, {1, 1, 1});  // face at 1.95
+  GameObject* corner = Block("corner", {0, 0, -(2.05f + 0.5f * std::sqrt(2.0f))}, {1, 1, 1});
+  corner->transform.SetEulerAngles({0, 45, 0});  // its box overlaps, its corner stays at 2.05
+  Ball("inactive", {1, 0, 0})->SetActive(false);
+  Ball("disabled", {-1, 0, 1})->GetComponent<SphereCollider>()->SetEnabled(false);
+  Ball("walled", {0, 0, 1})->layer = 9;
+  Ball("trigger", {1, 0, -1}, 0.5f, Body::None, true);
+
+  auto names = [](const std::vector<Collider*>& found) {
+    Names out;
+    for (Collider* c : found) out.push_back(c->gameObject->name);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 3, 0}, 2)), (Names{"face", "near", "trigger", "walled"}));
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2, 1)), (Names{"face", "near", "trigger"}));
+  std::vector<Collider*> reused{nullptr};
+  Physics::OverlapSphere({0, 0, 0}, 2, reused, 512);
+  EXPECT_EQ(names(reused), Names{"walled"});
+}
+
+TEST_F(PhysicsTest, CallbackThatSwitchesObjectsTakesEffectAtOnce) {
+  GameObject* arrow = Ball("arrow", {0, 0, 0}, 0.5f, Body::Kinematic, true);
+  auto* stops = arrow->AddComponent<StopsAtFirstHit>();
+  Contacts* a = Listen(Block("a", {10, 0, 0.3f}, {1, 1, 1}));
+  Contacts* b = Listen(Block("b", {10, 0, -0.3f}, {1, 1, 1}));
+  world.Step(1);
+  arrow->transform.SetPosition({10, 0, 0});  // into both at once
+  world.Step(1);
+  EXPECT_EQ(stops->hits, 1);
+  // The target that heard of the hit before the arrow did may keep it; the other never hears of the arrow.
+  EXPECT_LE(a->triggers.size() + b->triggers.size(), 1u);
+
+  // Destroying from a callback is safe, and the destroyed object never reports again.
+  struct DestroysOther : Component {
+    void OnTriggerEnter(Collider& other) override { Destroy(other.gameObject); }
+  };
+  GameObject* zone = Ball("zone", {20, 0, 0}, 1, Body::None, true);
+  zone->AddComponent<DestroysOther>();
+  Contacts* zoneHeard = Listen(zone);
+  Ball("victim", {20, 0, 0.2f}, 0.5f, Body::Dynamic);
+  world.Step(3);
+  EXPECT_EQ(zoneHeard->triggers, Names{"victim"});
+  EXPECT_TRUE(Physics::OverlapSphere({20, 0, 0}, 0.1f).size() == 1u);
+}

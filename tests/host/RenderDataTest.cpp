@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "host/render/MeshRenderer.h"
+#include "host/render/ParticleSystem.h"
+#include "host/render/TrailRenderer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+ParticleSystem* Burst(GameObject* obj, int count, float lifetime) {
+  auto* ps = obj->AddComponent<ParticleSystem>();
+  ps->loop = false;
+  ps->duration = 0.1f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0, count}};
+  ps->startLifetime = {lifetime, lifetime};
+  // Set up after it awoke: start again as activation would.
+  ps->Clear();
+  ps->Play();
+  return ps;
+}
+}  // namespace
+
+TEST(ParticleSystemTest, ActivationRestartsAndStopLetsParticlesDieOut) {
+  TestWorld world;
+  GameObject* obj = world.Make("Burst");
+  ParticleSystem* ps = Burst(obj, 12, 0.5f);
+  world.Step();
+  EXPECT_EQ(ps->particleCount(), 12);
+  world.StepSeconds(0.6f);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_FALSE(ps->IsAlive());
+
+  obj->SetActive(false);
+  obj->SetActive(true);
+  world.Step();
+  EXPECT_EQ(ps->particleCount(), 12) << "a second activation bursts again";
+
+  ps->Stop();
+  EXPECT_FALSE(ps->isPlaying());
+  EXPECT_TRUE(ps->IsAlive()) << "stopping ends emission, not the particles in flight";
+  world.StepSeconds(0.6f);
+  EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST(ParticleSystemTest, SimulateDrivesChildrenAndKeepsItsOwnClock) {
+  TestWorld world;
+  world.SetTimeScale(0);
+  GameObject* parent = world.Make("Effect");
+  ParticleSystem* outer = Burst(parent, 5, 10);
+  ParticleSystem* inner = Burst(world.Make("Sparks", &parent->transform), 3, 10);
+  outer->loop = inner->loop = true;
+  outer->duration = inner->duration = 1;
+  world.Step();
+  EXPECT_EQ(outer->time(), 0) << "time scale 0 holds an ordinary system still";
+
+  for (int i = 0; i < 10; ++i) {
+    outer->Simulate(0.05f, true, false);
+    world.Step();
+  }
+  EXPECT_NEAR(outer->time(), 0.5f, 1e-4f);
+  EXPECT_NEAR(inner->time(), 0.5f, 1e-4f);
+  EXPECT_TRUE(outer->isPaused());
+  EXPECT_EQ(inner->particleCount(), 3) << "advancing without restart keeps the particles";
+
+  world.SetTimeScale(1);
+  world.Step(5);
+  EXPECT_NEAR(outer->time(), 0.5f, 1e-4f) << "a simulated system moves only when simulated";
+  outer->Simulate(0.6f);
+  EXPECT_NEAR(outer->time(), 0.6f, 1e-4f) << "with restart it starts over";
+  EXPECT_EQ(outer->particleCount(), 5);
+}
+
+TEST(TrailRendererTest, PointsExpireAndActivationStartsAFreshTrail) {
+  TestWorld world;
+  GameObject* obj = world.Make("Trail");
+  auto* trail = obj->AddComponent<TrailRenderer>();
+  trail->time = 0.5f;
+  for (int i = 0; i < 10; ++i) {
+    obj->transform.localPosition.x += 1;
+    world.Step();
+  }
+  EXPECT_EQ(trail->points().size(), 10u);
+  world.StepSeconds(0.6f);
+  EXPECT_EQ(trail->points().size(), 1u) << "only the point where it rests";
+  obj->SetActive(false);
+  obj->transform.localPosition = {50, 0, 0};
+  obj->SetActive(true);
+  EXPECT_TRUE(trail->points().empty()) << "no streak from where it was switched off";
+}
+
+TEST(MaterialTest, ARendererCopiesASharedMaterialOnlyForItself) {
+  TestWorld world;
+  auto shared = Material::Make(Material::Shader::Standard, Color(1, 0, 0), "Knight");
+  auto* a = world.Make("A")->AddComponent<MeshRenderer>();
+  auto* b = world.Make("B")->AddComponent<MeshRenderer>();
+  a->SetSharedMaterial(shared);
+  b->SetSharedMaterial(shared);
+  a->material()->color = Color::White();
+  a->material()->SetFloat("_Metallic", 1);
+  EXPECT_EQ(shared->color, Color(1, 0, 0));
+  EXPECT_EQ(b->material()->GetFloat("_Metallic"), 0);
+  EXPECT_EQ(a->material(), a->material()) << "one copy, kept";
+
+  // A body whose parts were given one material blinks as one.
+  auto body = Material::Make(Material::Shader::Standard, Color::White());
+  a->SetMaterial(body);
+  b->SetMaterial(body);
+  a->material()->SetFloat("_Metallic", 1);
+  EXPECT_EQ(b->material()->GetFloat("_Metallic"), 1);
+
+  EXPECT_FALSE(body->blended());
+  body->SetFloat("_Mode", 2);
+  EXPECT_TRUE(body->blended()) << "the fading mode";
+  Material glow(Material::Shader::Additive, Color(1, 1, 0, 1));
+  glow.SetColor("_TintColor", Color(1, 1, 0, 0));
+  EXPECT_EQ(glow.color.a, 0) << "_TintColor is the colour of a glowing material";
+  EXPECT_TRUE(glow.HasProperty("_TintColor"));
+  EXPECT_FALSE(glow.HasProperty("_Color"));
+}
