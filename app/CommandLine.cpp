@@ -6,6 +6,7 @@
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "host/storage/DataFolder.h"
 
 int RunSlashbound(int argc, char** argv) {
   std::string error;
@@ -22,6 +23,7 @@ int RunSlashbound(int argc, char** argv) {
     std::printf("slashbound %s\n", SLASHBOUND_VERSION);
     return 0;
   }
+  if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
   if (options->headless && !options->screenshot.empty()) {
     std::fprintf(stderr, "slashbound: --screenshot draws in a window; leave out --headless\n");
     return 2;

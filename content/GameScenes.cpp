@@ -4,15 +4,10 @@
 #include "content/gallery/GalleryScene.h"
 #include "host/scene/SceneManager.h"
 
-namespace {
-const std::string kFirst = "Empty";
-}
-
 void RegisterGameScenes(SceneRegistry& scenes) {
-  // An empty scene until the splash is built.
-  scenes.Register(kFirst, [] {});
   scenes.Register("gallery", BuildGalleryScene);
   scenes.Register(kBattleSceneName, BuildBattleScene);
 }
 
-const std::string& FirstSceneName() { return kFirst; }
+// The battle opens first until the splash and the lobby exist.
+const std::string& FirstSceneName() { return kBattleSceneName; }
