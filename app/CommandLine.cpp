@@ -29,8 +29,8 @@ int RunSlashbound(int argc, char** argv) {
     return 2;
   }
   if (!options->headless) return RunDesktop(*options);
-  RunSummary summary;
-  const int status = RunHeadless(*options, summary);
-  if (status == 0) std::printf("%s\n", FormatSummary(summary, *options).c_str());
+  RunReport report;
+  const int status = RunHeadless(*options, report);
+  if (status != 2) std::printf("%s\n", FormatReport(report, options->seed).c_str());
   return status;
 }

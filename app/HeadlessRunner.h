@@ -1,16 +1,7 @@
 #pragma once
-// Runs the game without a window at a fixed frame time and reports one summary line.
-#include <string>
-
+// Runs the game without a window at a fixed frame time, with the bot playing when asked.
 #include "app/Options.h"
+#include "app/RunMonitor.h"
 
-struct RunSummary {
-  std::string scene;
-  long long frames = 0;
-  double simulatedSeconds = 0;
-  double wallSeconds = 0;
-};
-
-// Exit status of the run; the summary is filled for printing.
-int RunHeadless(const Options& options, RunSummary& summary);
-std::string FormatSummary(const RunSummary& summary, const Options& options);
+// Exit status of the run: 0 when it ran to its end, 2 for a bad scene, 3 when it got stuck.
+int RunHeadless(const Options& options, RunReport& report);

@@ -1,0 +1,165 @@
+#include "app/Bot.h"
+
+#include <string>
+
+#include "battle/GameManager.h"
+#include "enemies/AI.h"
+#include "host/core/Engine.h"
+#include "host/render/Camera.h"
+#include "host/scene/GameObject.h"
+#include "host/ui/Button.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/UiSystem.h"
+#include "player/PlayerMove.h"
+
+namespace {
+// How far a drag reaches from the touch-down point, in screen pixels: far past the dead zone.
+constexpr float kDragPixels = 120;
+// Enemies closer than this are in sword reach: stand and slash.
+constexpr float kSlashReach = 3.5f;
+// Attacks winding up this much beyond an enemy's own range are worth dodging.
+constexpr float kDangerMargin = 3.0f;
+constexpr float kBulletDanger = 5.0f;
+
+Vector2 ScreenCentre(GameObject& obj) {
+  auto* rect = obj.GetComponent<RectTransform>();
+  if (!rect) return {0, 0};
+  Vector3 c[4];
+  rect->GetWorldCorners(c);
+  return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
+Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
+}  // namespace
+
+Button* Bot::ButtonToPress() const {
+  Button* found = nullptr;
+  UiSystem& ui = UiSystem::Current();
+  ui.Walk([&](GameObject& obj, Canvas&) {
+    auto* button = obj.GetComponent<Button>();
+    if (!button || !button->IsInteractable()) return;
+    // A rewarded advert is the player's choice to make; the bot plays without them.
+    if (obj.name.find("AD") != std::string::npos || obj.name.find("Ad") != std::string::npos) return;
+    // Only what a finger can reach: the button must be the topmost thing at its centre.
+    if (ui.Raycast(ScreenCentre(obj)).selectable != button) return;
+    found = button;  // later in drawing order is on top
+  });
+  return found;
+}
+
+Vector3 Bot::Escape(const Vector3& hero) const {
+  Vector2 away{0, 0};
+  const GameManager* gm = GameManager::instance;
+  if (!gm) return Vector3(0);
+  for (GameObject* e : gm->EnemyList) {
+    if (!e || !e->activeInHierarchy()) continue;
+    const AI* ai = e->GetComponent<AI>();
+    if (!ai || !ai->IsAttackReady) continue;
+    const Vector2 d = Flat(hero - e->transform.position());
+    const float len = glm::length(d);
+    if (len < ai->Range + kDangerMargin && len > 1e-3f) away += d / len * (ai->Range + kDangerMargin - len);
+  }
+  for (GameObject* b : gm->BulletList) {
+    if (!b || !b->activeInHierarchy()) continue;
+    const Vector2 d = Flat(hero - b->transform.position());
+    const float len = glm::length(d);
+    if (len >= kBulletDanger || len < 1e-3f) continue;
+    // Step aside from the bullet's line rather than running ahead of it.
+    const Vector2 heading = Flat(b->transform.forward());
+    Vector2 side(-heading.y, heading.x);
+    if (glm::dot(side, d) < 0) side = -side;
+    away += side * (kBulletDanger - len);
+  }
+  return {away.x, 0, away.y};
+}
+
+GameObject* Bot::NearestEnemy(const Vector3& hero, float& distance) const {
+  GameObject* best = nullptr;
+  distance = 1e9f;
+  if (!GameManager::instance) return nullptr;
+  for (GameObject* e : GameManager::instance->EnemyList) {
+    if (!e || !e->activeInHierarchy()) continue;
+    const float d = glm::length(Flat(e->transform.position() - hero));
+    if (d < distance) {
+      distance = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+void Bot::Tap(Engine& engine, Vector2 screen) {
+  hand_ = Hand::Tapping;
+  tapFrames_ = 2;
+  touchDown_ = screen;
+  engine.pointer.SetRaw(true, screen);
+}
+
+void Bot::Steer(Engine& engine, const Vector3& dir) {
+  const float len = glm::length(Flat(dir));
+  if (len < 1e-4f) return;
+  if (hand_ != Hand::Steering) {
+    // A fresh touch in the lower middle of the screen, where a thumb rests.
+    hand_ = Hand::Steering;
+    touchDown_ = {engine.screen.width * 0.5f, engine.screen.height * 0.3f};
+    engine.pointer.SetRaw(true, touchDown_);
+    return;
+  }
+  // Screen right is world +x and screen up is world +z.
+  engine.pointer.SetRaw(true, touchDown_ + Vector2(dir.x, dir.z) / len * kDragPixels);
+}
+
+void Bot::Lift(Engine& engine) {
+  hand_ = Hand::Up;
+  engine.pointer.SetRaw(false, touchDown_);
+}
+
+void Bot::Think(Engine& engine) {
+  if (hand_ == Hand::Tapping) {
+    if (--tapFrames_ <= 0) Lift(engine);
+    return;
+  }
+  if (waitFrames_ > 0) {
+    --waitFrames_;
+    return;
+  }
+  PlayerMove* hero = PlayerMove::instance;
+  const bool fighting = hero && hero->enabled() && hero->isActiveAndEnabled() && !hero->isDead;
+  if (!fighting || engine.time.timeScale == 0) {
+    if (hand_ != Hand::Up) Lift(engine);
+    if (Button* b = ButtonToPress()) {
+      Tap(engine, ScreenCentre(*b->gameObject));
+      waitFrames_ = 20;  // a player looks at what the press did before pressing again
+    }
+    return;
+  }
+  const Vector3 at = hero->transform->position();
+  const Vector3 escape = Escape(at);
+  if (glm::length(escape) > 0.01f) {
+    Steer(engine, escape);
+    return;
+  }
+  if (hand_ == Hand::Charging) {
+    // Hold still until the gauge shows full, then lift to release the wave at the locked target.
+    if (hero->CurSP >= hero->Chargetimer2) Lift(engine);
+    return;
+  }
+  float distance = 0;
+  GameObject* target = NearestEnemy(at, distance);
+  if (!target) {
+    if (hand_ != Hand::Up) Lift(engine);
+    return;
+  }
+  if (distance < kSlashReach) {
+    if (hand_ != Hand::Up) Lift(engine);
+    return;  // no finger down: the hero slashes
+  }
+  // Now and then, with a target within lock-on reach, charge a wave instead of closing in.
+  if (hand_ == Hand::Up && distance < hero->Range * 0.5f && random_.Value() < 0.01f) {
+    hand_ = Hand::Charging;
+    touchDown_ = {engine.screen.width * 0.5f, engine.screen.height * 0.3f};
+    engine.pointer.SetRaw(true, touchDown_);
+    return;
+  }
+  Steer(engine, target->transform.position() - at);
+}

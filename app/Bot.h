@@ -1,0 +1,35 @@
+#pragma once
+// The autoplay bot: a player that only uses the finger. Each frame, before the engine polls input, it looks at
+// what a player sees (buttons on screen, the hero, enemies winding up, bullets in flight) and moves, holds or
+// lifts the pointer. It never calls game code.
+#include <cstdint>
+
+#include "host/core/Math.h"
+#include "host/time/Random.h"
+
+class Engine;
+class Button;
+class GameObject;
+
+class Bot {
+ public:
+  explicit Bot(std::uint32_t seed) : random_(seed ^ 0x5EEDB07u) {}
+  void Think(Engine& engine);
+
+ private:
+  enum class Hand { Up, Tapping, Steering, Charging };
+  // The topmost live button worth pressing, or none. Advert buttons are left alone.
+  Button* ButtonToPress() const;
+  // Where the hero should run to get clear of attacks winding up and bullets in flight; zero when safe.
+  Vector3 Escape(const Vector3& hero) const;
+  GameObject* NearestEnemy(const Vector3& hero, float& distance) const;
+  void Tap(Engine& engine, Vector2 screen);
+  void Steer(Engine& engine, const Vector3& worldDirection);
+  void Lift(Engine& engine);
+
+  RandomGenerator random_;
+  Hand hand_ = Hand::Up;
+  Vector2 touchDown_{0, 0};
+  int tapFrames_ = 0;
+  int waitFrames_ = 0;
+};

@@ -1,0 +1,89 @@
+#include "app/RunMonitor.h"
+
+#include <cstdio>
+
+#include "battle/GameManager.h"
+#include "enemies/AI.h"
+#include "host/core/Engine.h"
+#include "host/scene/GameObject.h"
+#include "player/PlayerMove.h"
+#include "progress/DataManager.h"
+
+void RunMonitor::Observe(Engine& engine) {
+  report_.frames = engine.time.frameCount;
+  report_.simulatedSeconds = engine.time.scaledTime;
+  const double now = engine.time.realtime;
+  const DataManager* data = DataManager::instance;
+  const GameManager* gm = GameManager::instance;
+  if (!data || !gm) {
+    if (!started_) lastProgress_ = now;
+  } else {
+    if (!started_) {
+      started_ = true;
+      lastMoney_ = data->Money;
+      Progressed(now);
+    }
+    if (data->Money > lastMoney_) report_.coinsEarned += data->Money - lastMoney_;
+    lastMoney_ = data->Money;
+    if (data->StageIndex != lastStageIndex_ || gm->StageSmallIndex != lastSmall_) {
+      if (lastStageIndex_ >= 0) {
+        if (data->StageIndex > lastStageIndex_) report_.stagesWon += data->StageIndex - lastStageIndex_;
+        if (gm->StageSmallIndex > lastSmall_ && data->StageIndex == lastStageIndex_) report_.smallStagesCleared++;
+      }
+      lastStageIndex_ = data->StageIndex;
+      lastSmall_ = gm->StageSmallIndex;
+      report_.stage = data->StageIndex + 1;
+      report_.smallStage = gm->StageSmallIndex + 1;
+      if (report_.stage > report_.furthestStage ||
+          (report_.stage == report_.furthestStage && report_.smallStage > report_.furthestSmall)) {
+        report_.furthestStage = report_.stage;
+        report_.furthestSmall = report_.smallStage;
+      }
+      Progressed(now);
+    }
+    for (const GameObject* e : gm->EnemyList) {
+      const AI* ai = e ? e->GetComponent<AI>() : nullptr;
+      if (ai && ai->CurHP <= 0 && dead_.insert(e).second) {
+        report_.kills++;
+        Progressed(now);
+      }
+    }
+  }
+  const bool heroDead = PlayerMove::instance && PlayerMove::instance->isDead;
+  if (heroDead && !heroWasDead_) {
+    report_.heroDeaths++;
+    Progressed(now);
+  }
+  heroWasDead_ = heroDead;
+  if (now - lastProgress_ > kStuckSeconds && !report_.stuck) {
+    report_.stuck = true;
+    report_.stuckWhere = DescribeState(engine);
+  }
+}
+
+std::string RunMonitor::DescribeState(Engine& engine) const {
+  char line[256];
+  const GameManager* gm = GameManager::instance;
+  if (!gm) {
+    std::snprintf(line, sizeof line, "outside the battle, scene %s", SceneManager::ActiveSceneName().c_str());
+    return line;
+  }
+  int alive = 0;
+  for (const GameObject* e : gm->EnemyList)
+    if (e && e->activeInHierarchy()) alive++;
+  const PlayerMove* hero = PlayerMove::instance;
+  std::snprintf(line, sizeof line, "%d-%d, %d enemies alive, time scale %.2f, hero %s", report_.stage,
+                report_.smallStage, alive, engine.time.timeScale,
+                !hero ? "absent" : hero->isDead ? "dead" : hero->enabled() ? "steerable" : "held by the flow");
+  return line;
+}
+
+std::string FormatReport(const RunReport& r, std::uint32_t seed) {
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "slashbound: reached %d-%d, %d small stages cleared, %d stages won, %d kills, %lld coins earned, "
+                "%d hero deaths, %.1f s simulated, %lld frames, %.2f s wall-clock, seed %u",
+                r.furthestStage, r.furthestSmall, r.smallStagesCleared, r.stagesWon, r.kills, r.coinsEarned,
+                r.heroDeaths, r.simulatedSeconds, r.frames, r.wallSeconds, seed);
+  return line;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Watches a run of the game from outside, frame by frame: how far it got, what it earned, and whether it is
+// stuck (no stage, kill or death for a long stretch of simulated time).
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+class Engine;
+class GameObject;
+
+struct RunReport {
+  int stage = 0;        // as the game shows it: StageIndex + 1
+  int smallStage = 0;   // 1 to 4
+  int furthestStage = 0, furthestSmall = 0;
+  int smallStagesCleared = 0;
+  int stagesWon = 0;
+  int kills = 0;
+  long long coinsEarned = 0;
+  int heroDeaths = 0;
+  long long frames = 0;
+  double simulatedSeconds = 0;
+  double wallSeconds = 0;
+  bool stuck = false;
+  std::string stuckWhere;
+};
+
+class RunMonitor {
+ public:
+  // Seconds of real game time (time-scale independent) without progress that count as stuck.
+  static constexpr double kStuckSeconds = 120;
+
+  // Call after every frame.
+  void Observe(Engine& engine);
+  const RunReport& report() const { return report_; }
+
+ private:
+  void Progressed(double now) { lastProgress_ = now; }
+  std::string DescribeState(Engine& engine) const;
+
+  RunReport report_;
+  bool started_ = false;
+  int lastStageIndex_ = -1, lastSmall_ = -1;
+  std::int32_t lastMoney_ = 0;
+  bool heroWasDead_ = false;
+  double lastProgress_ = 0;
+  std::unordered_set<const GameObject*> dead_;
+};
+
+std::string FormatReport(const RunReport& report, std::uint32_t seed);
