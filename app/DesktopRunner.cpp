@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AudioDevice.h"
+#include "app/Bot.h"
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
 #include "app/Window.h"
@@ -59,11 +61,15 @@ int RunDesktop(const Options& options) {
   if (!engine.scenes.Has(first)) return Fail("no scene named \"" + first + "\"");
   engine.render = [&] { renderer.Render(engine, engine.screen.width, engine.screen.height); };
   SceneManager::LoadScene(first);
+  std::optional<Bot> bot;
+  if (options.autoplay) bot.emplace(options.seed);
 
   const double ticks = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   for (long long frame = 1;; ++frame) {
     if (!window.PumpEvents(engine)) break;
+    // The bot's finger replaces the mouse.
+    if (bot) bot->Think(engine);
     if (screenshot) engine.screen = {options.windowWidth, options.windowHeight};
     const Uint64 now = SDL_GetPerformanceCounter();
     // Screenshots step at a fixed frame time, so the same frames give the same picture.
@@ -79,6 +85,8 @@ int RunDesktop(const Options& options) {
                   options.windowWidth, options.windowHeight, first.c_str(), frame);
       return 0;
     }
+    // Screenshot frames are drawn off screen as fast as they come.
+    if (screenshot) continue;
     window.Swap();
     audio.Feed(*engine.audio);
     if (options.maxFrames >= 0 && frame >= options.maxFrames) break;

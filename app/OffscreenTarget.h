@@ -16,5 +16,5 @@ class OffscreenTarget {
  private:
   int width_ = 0, height_ = 0;
   unsigned drawFramebuffer_ = 0, readFramebuffer_ = 0;
-  unsigned renderbuffers_[3] = {0, 0, 0};   // multisampled colour and depth, resolved colour
+  unsigned renderbuffers_[3] = {0, 0, 0};  // multisampled colour and depth, resolved colour
 };

@@ -5,5 +5,4 @@
 #include <vector>
 
 // Writes RGB pixels (top row first) as a PNG; false with the reason in error.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
-              std::string& error);
+bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb, std::string& error);

@@ -35,8 +35,7 @@ void BatchBuffer::Flush(GLenum mode) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // A fresh store each time, so the driver need not wait for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)), vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(mode, 0, GLsizei(vertices_.size()));
   glBindVertexArray(0);
   vertices_.clear();

@@ -64,7 +64,11 @@ void GlProgram::Set(const char* u, float v) { glUniform1f(Location(u), v); }
 void GlProgram::Set(const char* u, Vector2 v) { glUniform2f(Location(u), v.x, v.y); }
 void GlProgram::Set(const char* u, Vector3 v) { glUniform3f(Location(u), v.x, v.y, v.z); }
 void GlProgram::Set(const char* u, Color c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
-void GlProgram::Set(const char* u, const Matrix4& m) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m)); }
-void GlProgram::Set(const char* u, const glm::mat3& m) { glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m)); }
+void GlProgram::Set(const char* u, const Matrix4& m) {
+  glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
+void GlProgram::Set(const char* u, const glm::mat3& m) {
+  glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
 void GlProgram::Set(const char* u, const Vector2* v, int n) { glUniform2fv(Location(u), n, glm::value_ptr(v[0])); }
 void GlProgram::Set(const char* u, const Vector3* v, int n) { glUniform3fv(Location(u), n, glm::value_ptr(v[0])); }

@@ -1,7 +1,6 @@
 #include "render/Renderer.h"
 
 #include <cstring>
-#include <cstdlib>
 
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
@@ -24,8 +23,8 @@ bool Renderer::Init() {
 
 void Renderer::Render(const Engine& engine, int width, int height) {
   glViewport(0, 0, width, height);
-  if (!getenv("NOWORLD")) world_.Draw(*engine.renderWorld, width, height);
-  if (!getenv("NOUI")) ui_.Draw(*engine.ui, width, height);
+  world_.Draw(*engine.renderWorld, width, height);
+  ui_.Draw(*engine.ui, width, height);
 }
 
 void Renderer::FinishFrame(const std::vector<GuiLabel>& labels, int width, int height) {

@@ -50,7 +50,7 @@ const char* const kVersionLine = "#version 330 core\n";
   "  if (shape == 1) return sdBox(p, vec2(0.98));\n"                                                           \
   "  if (shape == 4) return length(p) - 0.97;\n"                                                               \
   "  if (shape == 5) return abs(length(p) - 0.84) - 0.13;\n"                                                   \
-  "  if (shape == 7) return sdStar(p, 0.98, 4, 3.6);\n"                                                        \
+  "  if (shape == 7) return sdStar(p, 0.98, 4, 3.1);\n"                                                        \
   "  if (shape == 8) return sdStar(p, 0.98, 5, 2.6);\n"                                                        \
   "  if (shape == 9) {\n"                                                                                      \
   "    float bow = abs(length(p - vec2(-0.5, 0.0)) - 0.3) - 0.12;\n"                                           \

@@ -16,8 +16,8 @@ constexpr std::uint64_t kKeepFrames = 120;
 std::string FindFont(const char* file) {
   std::vector<std::string> dirs;
   if (const char* dir = std::getenv("SLASHBOUND_FONT_DIR")) dirs.emplace_back(dir);
-  dirs.insert(dirs.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                           "/usr/share/fonts/TTF", "/usr/local/share/fonts"});
+  dirs.insert(dirs.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                           "/usr/local/share/fonts"});
   for (const std::string& d : dirs) {
     const std::filesystem::path p = std::filesystem::path(d) / file;
     std::error_code ec;
@@ -68,8 +68,9 @@ const TextTexture* TextCache::Get(std::string_view text, int size, bool bold, in
   }
   TTF_Font* font = Font(size, bold);
   if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                           : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+  TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                             : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
                                                       Uint32(std::max(wrap, 0)));
   if (!drawn) return nullptr;

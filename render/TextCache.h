@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 
 struct TextTexture {
   GLuint id = 0;
-  int width = 0, height = 0;   // pixels
+  int width = 0, height = 0;  // pixels
 };
 
 class TextCache {

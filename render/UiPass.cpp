@@ -15,7 +15,7 @@
 #include "render/TextCache.h"
 
 namespace {
-constexpr float kPanelCorner = 36;   // UI units: the corner radius of a large panel
+constexpr float kPanelCorner = 36;  // UI units: the corner radius of a large panel
 
 int Column(TextAnchor a) { return int(a) % 3; }
 int Row(TextAnchor a) { return int(a) / 3; }
@@ -162,8 +162,8 @@ void UiPass::DrawLabels(const std::vector<GuiLabel>& labels, int width, int heig
   Begin(width, height);
   for (const GuiLabel& l : labels) {
     const int wrap = l.rect.width > 0 ? int(l.rect.width) : 0;
-    const TextTexture* tex = text_->Get(l.text, l.style.fontSize, l.style.fontStyle == FontStyle::Bold, wrap,
-                                        Column(l.style.alignment));
+    const TextTexture* tex =
+        text_->Get(l.text, l.style.fontSize, l.style.fontStyle == FontStyle::Bold, wrap, Column(l.style.alignment));
     if (!tex) continue;
     const float bw = float(tex->width), bh = float(tex->height);
     const float x0 = std::round(l.rect.x + (l.rect.width - bw) * 0.5f * float(Column(l.style.alignment)));

@@ -30,10 +30,10 @@ class UiPass {
 
  private:
   struct Quad {
-    Vector2 corners[4];   // lower-left, upper-left, upper-right, lower-right, in pixels
+    Vector2 corners[4];  // lower-left, upper-left, upper-right, lower-right, in pixels
     Color color;
     int shape = 0;
-    float radius = 0;     // pixels, for panels
+    float radius = 0;  // pixels, for panels
     int fill = 0;
     float fillAmount = 1;
     int fillOrigin = 0;

@@ -31,9 +31,7 @@ const T* LiveEffect(const Camera& camera) {
 // A scale of nothing (a pop-in from zero) has no area to draw.
 bool Collapsed(const Matrix4& m) { return std::fabs(glm::determinant(glm::mat3(m))) < 1e-12f; }
 
-void UseBlend(bool additive) {
-  glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-}
+void UseBlend(bool additive) { glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA); }
 }  // namespace
 
 WorldPass::~WorldPass() {
@@ -78,10 +76,9 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
 
   View v;
   const Matrix4 frame = RigidWorldMatrix(*camera->transform);
-  v.view = glm::inverse(frame);
   v.viewProjection = glm::perspectiveLH_NO(camera->fieldOfView * Math::Deg2Rad, float(width) / float(height),
                                            camera->nearClipPlane, camera->farClipPlane) *
-                     v.view;
+                     glm::inverse(frame);
   v.right = Vector3(frame[0]);
   v.up = Vector3(frame[1]);
   v.forward = Vector3(frame[2]);
@@ -123,8 +120,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     if (p->particleCount() > 0)
       blended.push_back({p->sortingOrder, depthOf(p->transform->position()), ++seq, p, kParticles});
   for (const TrailRenderer* t : world.trails)
-    if (!t->points().empty())
-      blended.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail});
+    if (!t->points().empty()) blended.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail});
   std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -204,7 +200,7 @@ void WorldPass::DrawOutlines(const std::vector<const MeshRenderer*>& solid, cons
 void WorldPass::DrawContactShadows(const std::vector<const MeshRenderer*>& solid, const RenderWorld& world,
                                    const View& v, const Camera& camera) {
   const AmbientOcclusionEffect& effect = *camera.GetComponent<AmbientOcclusionEffect>();
-  constexpr float kReach = 6;   // height above the floor at which a shape's shadow has faded away
+  constexpr float kReach = 6;  // height above the floor at which a shape's shadow has faded away
   sprite_.Use();
   sprite_.Set("uViewProjection", v.viewProjection);
   sprite_.Set("uShape", int(SpriteShape::Glow));

@@ -33,7 +33,6 @@ class WorldPass {
  private:
   struct View {
     Matrix4 viewProjection;
-    Matrix4 view;
     Vector3 right, up, forward, position;
     Vector2 viewport;
   };

@@ -10,7 +10,3 @@ void BuildGalleryScene();
 // Its two halves.
 void BuildGalleryWorld();
 void BuildGalleryUi();
-
-namespace Gallery {
-inline constexpr float kHorizontalFill = 0.5f;
-}

@@ -39,14 +39,14 @@ void TitleBar(Transform* canvas) {
 }
 
 void Fills(Transform* dock) {
-  Image* track = Ui::CreateImage(dock, "HorizontalTrack", Sprite{}, Color(0.22f, 0.22f, 0.3f, 1), {420, 60},
-                                 {-280, 200});
-  Image* fill = Ui::CreateImage(&track->gameObject->transform, "HorizontalFill", Sprite{}, Color(0.95f, 0.75f, 0.12f, 1),
-                                {0, 0});
+  Image* track =
+      Ui::CreateImage(dock, "HorizontalTrack", Sprite{}, Color(0.22f, 0.22f, 0.3f, 1), {420, 60}, {-280, 200});
+  Image* fill =
+      Ui::CreateImage(&track->gameObject->transform, "HorizontalFill", Sprite{}, Color(0.95f, 0.75f, 0.12f, 1), {0, 0});
   Ui::RectOf(fill->gameObject)->StretchToParent();
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Horizontal;
-  fill->SetFillAmount(Gallery::kHorizontalFill);
+  fill->SetFillAmount(0.5f);
   Caption(dock, "horizontal", {-280, 130});
 
   Image* column = Ui::CreateImage(dock, "VerticalTrack", Sprite{SpriteShape::Panel}, Color(0.22f, 0.22f, 0.3f, 1),
@@ -110,8 +110,8 @@ void Controls(Transform* dock) {
 }
 
 void Sprites(Transform* dock) {
-  const Color palette[] = {{1, 0.8f, 0.3f, 1}, {0.5f, 0.85f, 1, 1}, {1, 0.5f, 0.55f, 1}, {0.6f, 1, 0.6f, 1},
-                           {0.85f, 0.7f, 1, 1}};
+  const Color palette[] = {
+      {1, 0.8f, 0.3f, 1}, {0.5f, 0.85f, 1, 1}, {1, 0.5f, 0.55f, 1}, {0.6f, 1, 0.6f, 1}, {0.85f, 0.7f, 1, 1}};
   const int count = int(SpriteShape::Count) - 1;
   const int perRow = (count + 1) / 2;
   for (int i = 0; i < count; ++i) {

@@ -71,8 +71,8 @@ GameObject* Primitives() {
             {1.5f, 1.5f, 1.5f});
   Primitive(Mesh::Primitive(PrimitiveType::Sphere), "Sphere", {0, 0.8f, 9}, Color(1, 0.55f, 0.1f), {0, 0, 0},
             {1.6f, 1.6f, 1.6f});
-  GameObject* capsule = Primitive(Mesh::Primitive(PrimitiveType::Capsule), "Capsule", {3.6f, 1.0f, 9},
-                                  Color(0.95f, 0.85f, 0.2f));
+  GameObject* capsule =
+      Primitive(Mesh::Primitive(PrimitiveType::Capsule), "Capsule", {3.6f, 1.0f, 9}, Color(0.95f, 0.85f, 0.2f));
   Primitive(Mesh::Primitive(PrimitiveType::Cylinder), "Cylinder", {-3.6f, 0.8f, 5.5f}, Color(0.2f, 0.75f, 0.35f),
             {0, 0, 0}, {1.4f, 0.8f, 1.4f});
   Primitive(Mesh::Primitive(PrimitiveType::Disc), "Disc", {0, 0.02f, 5.5f}, Color(0.2f, 0.8f, 0.85f), flatUp,
@@ -115,14 +115,14 @@ void Markings() {
   DOScale(&circleFill->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
 
   // A fan in front of its owner, as a mesh: the sector's point stays where the owner stands.
-  GameObject* fan = CreatePrimitive(Mesh::Sector(70), "FanMarking", nullptr, Color(1, 0.7f, 0.1f, 0.3f),
-                                    Material::Shader::Unlit);
+  GameObject* fan =
+      CreatePrimitive(Mesh::Sector(70), "FanMarking", nullptr, Color(1, 0.7f, 0.1f, 0.3f), Material::Shader::Unlit);
   fan->transform.localPosition = {-1.3f, 0.03f, -2.6f};
   fan->transform.SetEulerAngles({90, 0, 0});
   fan->transform.localScale = {3.6f, 3.6f, 1};
   fan->GetComponent<MeshRenderer>()->material()->SetFloat("_Mode", 2);
-  GameObject* fanFill = CreatePrimitive(Mesh::Sector(70), "Fill", &fan->transform, Color(1, 0.7f, 0.1f, 0.6f),
-                                        Material::Shader::Unlit);
+  GameObject* fanFill =
+      CreatePrimitive(Mesh::Sector(70), "Fill", &fan->transform, Color(1, 0.7f, 0.1f, 0.6f), Material::Shader::Unlit);
   auto* fanFillRenderer = fanFill->GetComponent<MeshRenderer>();
   fanFillRenderer->material()->SetFloat("_Mode", 2);
   fanFillRenderer->sortingOrder = 1;
@@ -149,8 +149,7 @@ void Effects(GameObject* blinking) {
   ghostRenderer->material()->SetFloat("_Mode", 2);
   DOFade(ghostRenderer, 0.15f, 1.2f).SetLoops(-1, LoopType::Yoyo);
   // The hit blink: "_Metallic" lights the capsule up.
-  DOFloat(blinking->GetComponent<MeshRenderer>(), 1, "_Metallic", 0.4f)
-      .SetLoops(-1, LoopType::Yoyo);
+  DOFloat(blinking->GetComponent<MeshRenderer>(), 1, "_Metallic", 0.4f).SetLoops(-1, LoopType::Yoyo);
 
   GameObject* fountain = GameObject::Create("Fountain");
   fountain->transform.localPosition = {0, 0.2f, 9};
@@ -173,8 +172,8 @@ void Effects(GameObject* blinking) {
   // A ball circling on a pivot, leaving a trail.
   GameObject* pivot = GameObject::Create("TrailPivot");
   pivot->transform.localPosition = {0, 1.6f, 5.5f};
-  GameObject* ball = Primitive(Mesh::Primitive(PrimitiveType::Sphere), "TrailBall", {0, 0, 0},
-                               Color(0.9f, 0.3f, 0.9f), {0, 0, 0}, {0.4f, 0.4f, 0.4f});
+  GameObject* ball = Primitive(Mesh::Primitive(PrimitiveType::Sphere), "TrailBall", {0, 0, 0}, Color(0.9f, 0.3f, 0.9f),
+                               {0, 0, 0}, {0.4f, 0.4f, 0.4f});
   ball->transform.SetParent(&pivot->transform, false);
   ball->transform.localPosition = {1.5f, 0, 0};
   auto* trail = ball->AddComponent<TrailRenderer>();

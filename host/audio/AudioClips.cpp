@@ -16,7 +16,8 @@ std::vector<float> Victory() {
   const int notes[] = {72, 76, 79, 84};
   for (int i = 0; i < 4; ++i) {
     const float f = Synth::NoteFrequency(notes[i]);
-    s.Play({.start = i * 0.12f, .duration = i == 3 ? 1.1f : 0.3f, .frequency = f, .volume = 0.5f, .wave = Wave::Square});
+    s.Play(
+        {.start = i * 0.12f, .duration = i == 3 ? 1.1f : 0.3f, .frequency = f, .volume = 0.5f, .wave = Wave::Square});
     s.Play({.start = i * 0.12f, .duration = i == 3 ? 1.2f : 0.35f, .frequency = f * 2, .volume = 0.25f});
   }
   s.Smooth(0.35f);
@@ -27,8 +28,12 @@ std::vector<float> Defeat() {
   Synth s(1.8f);
   const int notes[] = {67, 63, 60, 55};
   for (int i = 0; i < 4; ++i)
-    s.Play({.start = i * 0.3f, .duration = i == 3 ? 0.9f : 0.4f, .frequency = Synth::NoteFrequency(notes[i]),
-            .volume = 0.5f, .wave = Wave::Saw, .attack = 0.02f});
+    s.Play({.start = i * 0.3f,
+            .duration = i == 3 ? 0.9f : 0.4f,
+            .frequency = Synth::NoteFrequency(notes[i]),
+            .volume = 0.5f,
+            .wave = Wave::Saw,
+            .attack = 0.02f});
   s.Smooth(0.12f);
   return s.Finish(0.8f);
 }
@@ -79,8 +84,13 @@ std::vector<float> Explosion() {
 
 std::vector<float> Charge() {
   Synth s(0.7f);
-  s.Play({.duration = 0.65f, .frequency = 300, .frequencyEnd = 1200, .volume = 0.4f, .wave = Wave::Triangle,
-          .attack = 0.3f, .decayPower = 0.5f});
+  s.Play({.duration = 0.65f,
+          .frequency = 300,
+          .frequencyEnd = 1200,
+          .volume = 0.4f,
+          .wave = Wave::Triangle,
+          .attack = 0.3f,
+          .decayPower = 0.5f});
   return s.Finish(0.5f);
 }
 
@@ -93,17 +103,36 @@ std::vector<float> MusicLoop(float bpm, const std::vector<int>& roots, bool mino
     const float t0 = bar * float(b);
     const int root = roots[b];
     for (int i = 0; i < 4; ++i)
-      s.Play({.start = t0 + beat * i, .duration = beat * 0.9f, .frequency = Synth::NoteFrequency(root - 12),
-              .volume = 0.35f, .wave = bass, .attack = 0.01f});
+      s.Play({.start = t0 + beat * i,
+              .duration = beat * 0.9f,
+              .frequency = Synth::NoteFrequency(root - 12),
+              .volume = 0.35f,
+              .wave = bass,
+              .attack = 0.01f});
     const int arp[] = {0, third, 7, 12, 7, third, 0, 7};
     for (int i = 0; i < 8; ++i)
-      s.Play({.start = t0 + beat * 0.5f * i, .duration = beat * 0.6f, .frequency = Synth::NoteFrequency(root + 12 + arp[i]),
-              .volume = 0.18f, .wave = Wave::Triangle, .attack = 0.01f, .decayPower = 2});
+      s.Play({.start = t0 + beat * 0.5f * i,
+              .duration = beat * 0.6f,
+              .frequency = Synth::NoteFrequency(root + 12 + arp[i]),
+              .volume = 0.18f,
+              .wave = Wave::Triangle,
+              .attack = 0.01f,
+              .decayPower = 2});
     for (int i = 0; i < 4; ++i) {
-      s.Play({.start = t0 + beat * i, .duration = 0.12f, .frequency = 120, .frequencyEnd = 45, .volume = 0.5f * drive,
-              .attack = 0.002f, .decayPower = 2});
-      s.Play({.start = t0 + beat * (i + 0.5f), .duration = 0.04f, .frequency = 1, .volume = 0.12f * drive,
-              .wave = Wave::Noise, .attack = 0.001f, .decayPower = 3});
+      s.Play({.start = t0 + beat * i,
+              .duration = 0.12f,
+              .frequency = 120,
+              .frequencyEnd = 45,
+              .volume = 0.5f * drive,
+              .attack = 0.002f,
+              .decayPower = 2});
+      s.Play({.start = t0 + beat * (i + 0.5f),
+              .duration = 0.04f,
+              .frequency = 1,
+              .volume = 0.12f * drive,
+              .wave = Wave::Noise,
+              .attack = 0.001f,
+              .decayPower = 3});
     }
   }
   s.Smooth(0.3f);
@@ -121,9 +150,18 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
       {"button", ButtonClick},
       {"explosion", Explosion},
       {"charge", Charge},
-      {"music_lobby", [] { return MusicLoop(96, {60, 65, 57, 67}, false, Wave::Triangle, 0.4f); }},
-      {"music_battle", [] { return MusicLoop(128, {57, 57, 53, 55}, true, Wave::Square, 1.0f); }},
-      {"music_boss", [] { return MusicLoop(144, {52, 53, 52, 50}, true, Wave::Saw, 1.2f); }},
+      {"music_lobby",
+       [] {
+         return MusicLoop(96, {60, 65, 57, 67}, false, Wave::Triangle, 0.4f);
+       }},
+      {"music_battle",
+       [] {
+         return MusicLoop(128, {57, 57, 53, 55}, true, Wave::Square, 1.0f);
+       }},
+      {"music_boss",
+       [] {
+         return MusicLoop(144, {52, 53, 52, 50}, true, Wave::Saw, 1.2f);
+       }},
   };
   return recipes;
 }

@@ -17,7 +17,7 @@ class AudioMixer {
  private:
   struct Playing {
     VoiceState voice;
-    double position = 0;   // in samples
+    double position = 0;  // in samples
   };
   void TakeSubmitted();
 

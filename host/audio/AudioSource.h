@@ -13,7 +13,7 @@ class AudioSource : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
   bool loop = false;
-  float volume = 1;   // 0..1
+  float volume = 1;  // 0..1
   bool playOnAwake = false;
 
   // From the start of the clip (a playing source restarts).

@@ -12,7 +12,7 @@ class AudioSource;
 // One source's sound as the mixer needs it: a copy, so the audio thread never reads the scene.
 struct VoiceState {
   const void* source = nullptr;
-  std::uint32_t playCount = 0;   // a new count means start again from `startTime`
+  std::uint32_t playCount = 0;  // a new count means start again from `startTime`
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
   float startTime = 0;

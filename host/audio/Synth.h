@@ -6,10 +6,10 @@
 enum class Wave : std::uint8_t { Sine, Square, Saw, Triangle, Noise };
 
 struct Note {
-  float start = 0;      // seconds
+  float start = 0;  // seconds
   float duration = 0.2f;
   float frequency = 440;
-  float frequencyEnd = 0;   // a slide to this frequency over the note; 0 keeps it
+  float frequencyEnd = 0;  // a slide to this frequency over the note; 0 keeps it
   float volume = 0.5f;
   Wave wave = Wave::Sine;
   float attack = 0.005f;    // seconds of rise; the rest decays to silence

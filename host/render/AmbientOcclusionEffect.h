@@ -6,5 +6,5 @@
 class AmbientOcclusionEffect : public Component {
  public:
   float intensity = 0.55f;
-  float spread = 1.3f;   // shadow size relative to the shape's footprint
+  float spread = 1.3f;  // shadow size relative to the shape's footprint
 };

@@ -10,7 +10,7 @@ class RenderWorld;
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60;     // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};

@@ -10,8 +10,8 @@ enum class PrimitiveType : std::uint8_t { Box, Sphere, Capsule, Cylinder, Disc, 
 
 struct Mesh {
   PrimitiveType type = PrimitiveType::Box;
-  float innerRadius = 0;    // Ring and Sector: hole radius, 0 .. 0.5
-  float arcDegrees = 360;   // Sector: width of the slice
+  float innerRadius = 0;   // Ring and Sector: hole radius, 0 .. 0.5
+  float arcDegrees = 360;  // Sector: width of the slice
 
   static constexpr Mesh Primitive(PrimitiveType t) { return Mesh{t, t == PrimitiveType::Ring ? 0.4f : 0.0f, 360}; }
   static constexpr Mesh Ring(float inner) { return Mesh{PrimitiveType::Ring, inner, 360}; }

@@ -11,9 +11,9 @@ class RenderWorld;
 class MeshRenderer : public Component {
  public:
   Mesh mesh;
-  int sortingOrder = 0;      // among blended renderers: higher draws later
-  bool outlined = true;      // gets the camera's outline effect
-  bool castsShadow = true;   // gets a contact shadow under the ambient-occlusion effect
+  int sortingOrder = 0;     // among blended renderers: higher draws later
+  bool outlined = true;     // gets the camera's outline effect
+  bool castsShadow = true;  // gets a contact shadow under the ambient-occlusion effect
 
   // The material as assigned, possibly shared with other renderers.
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

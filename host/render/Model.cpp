@@ -10,7 +10,8 @@ BuiltModel BuildModel(const Model& model, GameObject& root) {
   std::vector<GameObject*> objects;
   for (const ModelPart& part : model.parts) {
     const bool parentOk = part.parent >= 0 && part.parent < static_cast<int>(objects.size());
-    if (part.parent >= 0 && !parentOk) Log::Line("model \"" + model.name + "\": part \"" + part.name + "\" has no earlier parent");
+    if (part.parent >= 0 && !parentOk)
+      Log::Line("model \"" + model.name + "\": part \"" + part.name + "\" has no earlier parent");
     Transform* parent = parentOk ? &objects[part.parent]->transform : &root.transform;
     GameObject* obj = GameObject::Create(part.name, parent);
     obj->transform.localPosition = part.position;

@@ -18,8 +18,8 @@ struct ModelPart {
   Vector3 position{0, 0, 0};
   Vector3 eulerAngles{0, 0, 0};
   Vector3 scale{1, 1, 1};
-  int material = 0;   // index into Model::materials
-  int parent = -1;    // index of an earlier part, or -1 for the model's root
+  int material = 0;  // index into Model::materials
+  int parent = -1;   // index of an earlier part, or -1 for the model's root
 };
 
 struct Model {
@@ -29,8 +29,8 @@ struct Model {
 };
 
 struct BuiltModel {
-  std::vector<MeshRenderer*> renderers;                // one per part, in the model's order
-  std::vector<std::shared_ptr<Material>> materials;    // this copy's materials, in the model's order
+  std::vector<MeshRenderer*> renderers;              // one per part, in the model's order
+  std::vector<std::shared_ptr<Material>> materials;  // this copy's materials, in the model's order
 };
 
 // Builds the parts under root. Each build gets its own copies of the materials, shared by the parts that

@@ -7,5 +7,5 @@
 class OutlineEffect : public Component {
  public:
   Color color{0.05f, 0.05f, 0.08f, 1};
-  float width = 3;   // pixels of a 1080-pixel-wide screen
+  float width = 3;  // pixels of a 1080-pixel-wide screen
 };

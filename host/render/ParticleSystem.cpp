@@ -202,9 +202,7 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
   return {p.color.r * f.r, p.color.g * f.g, p.color.b * f.b, p.color.a * f.a};
 }
 
-float ParticleSystem::SizeOf(const Particle& p) const {
-  return p.size * Math::Lerp(1.0f, endSize, p.age / p.lifetime);
-}
+float ParticleSystem::SizeOf(const Particle& p) const { return p.size * Math::Lerp(1.0f, endSize, p.age / p.lifetime); }
 
 float ParticleSystem::Pick(const ValueRange& r) { return r.min + (r.max - r.min) * Random01(); }
 

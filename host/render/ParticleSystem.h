@@ -16,32 +16,32 @@
 class RenderWorld;
 
 struct ValueRange {
-  float min = 0, max = 0;   // each particle picks uniformly in between
+  float min = 0, max = 0;  // each particle picks uniformly in between
 };
 
 struct ParticleBurst {
-  float time = 0;   // seconds into each cycle
+  float time = 0;  // seconds into each cycle
   int count = 10;
 };
 
 enum class ParticleShape : std::uint8_t {
   Point,
-  Sphere,   // from within `radius`, outwards in every direction
-  Cone,     // from a disc of `radius`, along local +z, spread by `angle` degrees
-  Circle,   // from a circle of `radius` in the local x-z plane, outwards along it
+  Sphere,  // from within `radius`, outwards in every direction
+  Cone,    // from a disc of `radius`, along local +z, spread by `angle` degrees
+  Circle,  // from a circle of `radius` in the local x-z plane, outwards along it
 };
 enum class SimulationSpace : std::uint8_t { Local, World };
 enum class ParticleRenderMode : std::uint8_t {
-  Billboard,    // faces the camera
-  Horizontal,   // lies flat, facing up
+  Billboard,   // faces the camera
+  Horizontal,  // lies flat, facing up
 };
 
 struct Particle {
-  Vector3 position{0, 0, 0};   // in the simulation space
+  Vector3 position{0, 0, 0};  // in the simulation space
   Vector3 velocity{0, 0, 0};
   Color color;
   float size = 1;
-  float rotation = 0;   // degrees
+  float rotation = 0;  // degrees
   float age = 0;
   float lifetime = 1;
 };
@@ -57,21 +57,21 @@ class ParticleSystem : public Component {
   ValueRange startSize{0.5f, 0.5f};
   ValueRange startRotation{0, 0};
   Color startColor = Color::White();
-  Color startColorAlt = Color::White();   // each particle's colour lies between the two
-  float gravity = 0;                       // world units per second squared, downwards
-  float drag = 0;                          // fraction of speed lost per second
+  Color startColorAlt = Color::White();  // each particle's colour lies between the two
+  float gravity = 0;                     // world units per second squared, downwards
+  float drag = 0;                        // fraction of speed lost per second
   int maxParticles = 200;
   SimulationSpace simulationSpace = SimulationSpace::Local;
 
-  float rateOverTime = 10;   // particles per second while emitting
+  float rateOverTime = 10;  // particles per second while emitting
   std::vector<ParticleBurst> bursts;
 
   ParticleShape shape = ParticleShape::Cone;
   float radius = 0;
   float angle = 25;
 
-  float endSize = 1;                     // size factor reached at the end of a particle's life
-  Color endColor{1, 1, 1, 0};            // colour factor reached at the end of a particle's life
+  float endSize = 1;           // size factor reached at the end of a particle's life
+  Color endColor{1, 1, 1, 0};  // colour factor reached at the end of a particle's life
 
   Sprite sprite{SpriteShape::Glow};
   bool additive = true;

@@ -57,6 +57,5 @@ Tween DOFloat(MeshRenderer* r, float to, std::string_view property, float durati
 }
 
 Tween DOFieldOfView(Camera* c, float to, float duration) {
-  return DOTween::To([c] { return c->fieldOfView; }, [c](float v) { c->fieldOfView = v; }, to, duration)
-      .SetTarget(c);
+  return DOTween::To([c] { return c->fieldOfView; }, [c](float v) { c->fieldOfView = v; }, to, duration).SetTarget(c);
 }

@@ -19,7 +19,7 @@ class RenderWorld {
   ComponentList<Light> lights;
   ComponentList<MeshRenderer> meshes;
   ComponentList<SpriteRenderer> sprites;
-  ComponentList<ParticleSystem> particles;   // world-space ones; UI particles are drawn by the canvas
+  ComponentList<ParticleSystem> particles;  // world-space ones; UI particles are drawn by the canvas
   ComponentList<TrailRenderer> trails;
 
   Color ambientLight{0.42f, 0.42f, 0.48f, 1};

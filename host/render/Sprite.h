@@ -7,12 +7,12 @@
 enum class SpriteShape : std::uint8_t {
   None,
   Square,
-  Panel,     // rounded rectangle; its corners keep their size when stretched
-  Frame,     // outline of a rounded rectangle
+  Panel,  // rounded rectangle; its corners keep their size when stretched
+  Frame,  // outline of a rounded rectangle
   Circle,
   Ring,
-  Glow,      // soft round spot, for particles and halos
-  Spark,     // four-pointed twinkle
+  Glow,   // soft round spot, for particles and halos
+  Spark,  // four-pointed twinkle
   Star,
   Key,
   Heart,
@@ -24,12 +24,12 @@ enum class SpriteShape : std::uint8_t {
   Plus,
   Cross,
   Check,
-  Arrow,     // points up
+  Arrow,  // points up
   Triangle,
   Diamond,
   Gear,
   Shuriken,
-  Box,       // closed reward box
+  Box,  // closed reward box
   BoxOpen,
   Lock,
   Play,

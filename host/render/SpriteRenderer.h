@@ -12,7 +12,7 @@ class SpriteRenderer : public Component {
   Sprite sprite;
   Color color = Color::White();
   Vector2 size{1, 1};
-  int sortingOrder = 0;   // higher draws later: the fill of a marking over its plate
+  int sortingOrder = 0;  // higher draws later: the fill of a marking over its plate
   bool flipX = false;
   bool flipY = false;
 

@@ -18,8 +18,8 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::LateUpdate() {
   const double now = Time::time();
-  const auto expired = std::find_if(points_.begin(), points_.end(),
-                                    [&](const TrailPoint& p) { return now - p.time < time; });
+  const auto expired =
+      std::find_if(points_.begin(), points_.end(), [&](const TrailPoint& p) { return now - p.time < time; });
   points_.erase(points_.begin(), expired);
   if (!emitting) return;
   const Vector3 here = transform->position();

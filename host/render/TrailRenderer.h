@@ -10,7 +10,7 @@ class RenderWorld;
 
 struct TrailPoint {
   Vector3 position;
-  double time;   // game time it was laid
+  double time;  // game time it was laid
 };
 
 class TrailRenderer : public Component {

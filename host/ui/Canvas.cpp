@@ -41,10 +41,8 @@ void Canvas::Fit(const ScreenState& s) {
 
 void Canvas::OnEnable() {
   // A canvas inside another is laid out as an ordinary element of it.
-  root_ = true;
   for (const Transform* p = transform->parent(); p; p = p->parent())
-    if (p->gameObject->GetComponent<Canvas>()) root_ = false;
-  if (!root_) return;
+    if (p->gameObject->GetComponent<Canvas>()) return;
   system_ = &UiSystem::Current();
   system_->canvases_.Add(this);
   // Laid out at once, so that what is built under it can read where its elements are.

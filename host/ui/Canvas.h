@@ -14,9 +14,9 @@ class UiSystem;
 class Canvas : public Component {
  public:
   enum class ScreenMatch : std::uint8_t {
-    Expand,               // the whole reference area fits in the window
-    Shrink,               // the reference area covers the window
-    MatchWidthOrHeight,   // blends the width (0) and height (1) ratios by matchWidthOrHeight
+    Expand,              // the whole reference area fits in the window
+    Shrink,              // the reference area covers the window
+    MatchWidthOrHeight,  // blends the width (0) and height (1) ratios by matchWidthOrHeight
   };
 
   Vector2 referenceResolution{1080, 1920};
@@ -29,7 +29,6 @@ class Canvas : public Component {
   float ScaleFactorFor(const ScreenState& screen) const;
   // Spreads the canvas over the window; the UI system does it every frame.
   void Fit(const ScreenState& screen);
-  bool isRoot() const { return root_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -38,5 +37,4 @@ class Canvas : public Component {
  private:
   RectTransform* rect_ = nullptr;
   UiSystem* system_ = nullptr;
-  bool root_ = false;
 };

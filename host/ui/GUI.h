@@ -9,7 +9,7 @@
 #include "host/ui/Text.h"
 
 struct GUIStyle {
-  int fontSize = 14;   // pixels
+  int fontSize = 14;  // pixels
   Color textColor = Color::White();
   TextAnchor alignment = TextAnchor::UpperLeft;
   FontStyle fontStyle = FontStyle::Normal;

@@ -6,7 +6,8 @@
 
 const RectTransform* RectTransform::parentRect() const {
   const Transform* p = transform->parent();
-  if (p != cachedParent_) {
+  // Only a found rectangle is kept: a parent may get its RectTransform after its children.
+  if (p != cachedParent_ || !cachedParentRect_) {
     cachedParent_ = p;
     cachedParentRect_ = p ? p->gameObject->GetComponent<RectTransform>() : nullptr;
   }
@@ -100,8 +101,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 p) const {
     const Vector2 a(c[i]), b(c[(i + 1) % 4]);
     const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     if (std::fabs(cross) < 1e-9f) continue;
-    if (sign == 0) sign = cross;
-    else if ((cross > 0) != (sign > 0)) return false;
+    if (sign == 0)
+      sign = cross;
+    else if ((cross > 0) != (sign > 0))
+      return false;
   }
   const Vector2 d1 = Vector2(c[2] - c[0]), d2 = Vector2(c[3] - c[1]);
   return std::fabs(d1.x * d2.y - d1.y * d2.x) > 1e-6f;

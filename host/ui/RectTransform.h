@@ -46,7 +46,7 @@ class RectTransform : public Component {
   const RectTransform* parentRect() const;
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
-  Vector2 anchorPoint_{0, 0};   // in the parent's local space, as of the last reconcile
+  Vector2 anchorPoint_{0, 0};  // in the parent's local space, as of the last reconcile
   const Transform* anchorParent_ = nullptr;
   bool anchorKnown_ = false;
   mutable const Transform* cachedParent_ = nullptr;

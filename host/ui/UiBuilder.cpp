@@ -55,8 +55,8 @@ Text* CreateText(Transform* parent, const std::string& name, const std::string& 
   return label;
 }
 
-Button* CreateButton(Transform* parent, const std::string& name, const std::string& caption, Sprite sprite,
-                     Color color, Vector2 size, Vector2 anchoredPosition) {
+Button* CreateButton(Transform* parent, const std::string& name, const std::string& caption, Sprite sprite, Color color,
+                     Vector2 size, Vector2 anchoredPosition) {
   Image* image = CreateImage(parent, name, sprite, color, size, anchoredPosition);
   auto* button = image->gameObject->AddComponent<Button>();
   button->targetGraphic = image;

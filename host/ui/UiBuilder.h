@@ -25,8 +25,8 @@ Image* CreateImage(Transform* parent, const std::string& name, Sprite sprite, Co
 Text* CreateText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color color,
                  Vector2 size, Vector2 anchoredPosition = {0, 0}, TextAnchor alignment = TextAnchor::MiddleCenter);
 // An image with a button and a caption in a child named "Text".
-Button* CreateButton(Transform* parent, const std::string& name, const std::string& caption, Sprite sprite,
-                     Color color, Vector2 size, Vector2 anchoredPosition = {0, 0});
+Button* CreateButton(Transform* parent, const std::string& name, const std::string& caption, Sprite sprite, Color color,
+                     Vector2 size, Vector2 anchoredPosition = {0, 0});
 // A background image, a fill image in a child named "Fill" and a round handle in a child named "Handle".
 Slider* CreateSlider(Transform* parent, const std::string& name, Vector2 size, Vector2 anchoredPosition,
                      Color background, Color fill);

@@ -22,8 +22,8 @@ class GameObject;
 class Selectable;
 
 struct UiHit {
-  GameObject* object = nullptr;        // the element that caught the point
-  Selectable* selectable = nullptr;    // the control that takes a press there, if any
+  GameObject* object = nullptr;      // the element that caught the point
+  Selectable* selectable = nullptr;  // the control that takes a press there, if any
 };
 
 class UiSystem {

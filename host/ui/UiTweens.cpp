@@ -20,20 +20,19 @@ Tween DOFillAmount(Image* image, float to, float duration) {
 }
 
 Tween DOAnchorPos(RectTransform* r, Vector2 to, float duration) {
-  return DOTween::To([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
-                     duration)
+  return DOTween::To([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, duration)
       .SetTarget(r);
 }
 
 Tween DOAnchorPosX(RectTransform* r, float to, float duration) {
-  return DOTween::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
-                         0, duration)
+  return DOTween::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, 0,
+                         duration)
       .SetTarget(r);
 }
 
 Tween DOAnchorPosY(RectTransform* r, float to, float duration) {
-  return DOTween::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
-                         1, duration)
+  return DOTween::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, 1,
+                         duration)
       .SetTarget(r);
 }
 

@@ -26,7 +26,7 @@ float Loudness(AudioMixer& mixer, int frames = 256) {
 
 TEST(AudioSourceTest, PlaysForItsClipOnRealTime) {
   TestWorld world;
-  world.SetTimeScale(0);   // sound keeps going when the game is frozen
+  world.SetTimeScale(0);  // sound keeps going when the game is frozen
   auto* once = world.Make("Once")->AddComponent<AudioSource>();
   auto* looped = world.Make("Loop")->AddComponent<AudioSource>();
   once->clip = looped->clip = Tone(0.5f);

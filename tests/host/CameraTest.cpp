@@ -51,7 +51,8 @@ TEST_P(CameraTest, ConversionsRoundTrip) {
     const std::string at = std::to_string(screen.x) + "," + std::to_string(screen.y);
     const Vector3 world = camera->ScreenToWorldPoint(screen);
     ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-3f * screen.z, "screen " + at);
-    EXPECT_NEAR(glm::dot(world - camera->transform->position(), camera->transform->forward()), screen.z, 1e-3f * screen.z);
+    EXPECT_NEAR(glm::dot(world - camera->transform->position(), camera->transform->forward()), screen.z,
+                1e-3f * screen.z);
     const Vector3 viewport = camera->WorldToViewportPoint(world);
     ExpectNear(camera->ViewportToScreenPoint(viewport), screen, 2e-3f * screen.z, "viewport " + at);
     ExpectNear(camera->ViewportToWorldPoint(viewport), world, 1e-3f * screen.z, "world " + at);

@@ -51,7 +51,7 @@ class UiRouting : public ::testing::Test {
 TEST(UiLayout, AnchorsAndPivotsPlaceElementsOnEveryWindowSize) {
   struct Size {
     int w, h;
-    float scale;   // window pixels per UI unit: the reference area fits the window
+    float scale;  // window pixels per UI unit: the reference area fits the window
   };
   for (const Size s : {Size{1080, 1920, 1}, Size{540, 960, 0.5f}, Size{1200, 1200, 0.625f}}) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -123,7 +123,7 @@ TEST_F(UiRouting, ThePressGoesToTheTopmostControl) {
   EXPECT_EQ(clicks, std::vector<std::string>{"child"});
 
   clicks.clear();
-  Tap(centre + Vector2(60, 0));   // on "over" but beside its child
+  Tap(centre + Vector2(60, 0));  // on "over" but beside its child
   EXPECT_EQ(clicks, std::vector<std::string>{"over"});
 
   // A canvas made later but sorted lower lies under this one.
@@ -143,7 +143,10 @@ TEST_F(UiRouting, AControlThatCannotTakeThePressLetsItThrough) {
       {"not interactable", [](Button* b) { b->interactable = false; }},
       {"inactive", [](Button* b) { b->gameObject->SetActive(false); }},
       {"component disabled", [](Button* b) { b->SetEnabled(false); }},
-      {"scaled to nothing", [](Button* b) { b->transform->localScale = {0, 0, 0}; }},
+      {"scaled to nothing",
+       [](Button* b) {
+         b->transform->localScale = {0, 0, 0};
+       }},
   };
   MakeButton(root, "under", {0, 0});
   for (const Case& c : cases) {
@@ -179,8 +182,8 @@ TEST_F(UiRouting, ATouchCatchingImageBlocksWhatIsUnderIt) {
 
 TEST_F(UiRouting, ATouchCatchingIconHandsThePressToItsButton) {
   Button* button = MakeButton(root, "button", {0, 0});
-  Image* icon = Ui::CreateImage(&button->gameObject->transform, "Icon", Sprite{SpriteShape::Star}, Color::White(),
-                                {100, 100});
+  Image* icon =
+      Ui::CreateImage(&button->gameObject->transform, "Icon", Sprite{SpriteShape::Star}, Color::White(), {100, 100});
   icon->raycastTarget = true;
   Tap(centre);
   EXPECT_EQ(clicks, std::vector<std::string>{"button"});
@@ -242,8 +245,8 @@ TEST(UiValues, FillsAndSliderValuesClamp) {
   TestWorld world;
   Canvas* canvas = Ui::CreateCanvas("Canvas");
   Image* image = Ui::CreateImage(&canvas->gameObject->transform, "Bar", Sprite{}, Color::White(), {100, 10});
-  Slider* slider = Ui::CreateSlider(&canvas->gameObject->transform, "Gauge", {100, 10}, {0, 0}, Color::Black(),
-                                    Color::White());
+  Slider* slider =
+      Ui::CreateSlider(&canvas->gameObject->transform, "Gauge", {100, 10}, {0, 0}, Color::Black(), Color::White());
   int changes = 0;
   slider->onValueChanged.AddListener([&](float) { ++changes; });
   struct Case {

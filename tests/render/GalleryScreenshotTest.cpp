@@ -65,8 +65,9 @@ TEST(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
 
   const std::string file = (std::filesystem::temp_directory_path() / "slashbound-gallery-test.png").string();
   std::filesystem::remove(file);
-  std::vector<std::string> args = {"slashbound", "--scene", "gallery", "--screenshot", file, "--frames", "30",
-                                   "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
+  std::vector<std::string> args = {"slashbound",   "--scene",  "gallery",
+                                   "--screenshot", file,       "--frames",
+                                   "30",           "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   ASSERT_EQ(RunSlashbound(int(argv.size()), argv.data()), 0);

@@ -8,10 +8,14 @@ struct Shape {
   Mesh mesh;
 };
 const Shape kShapes[] = {
-    {"box", Mesh::Primitive(PrimitiveType::Box)},           {"sphere", Mesh::Primitive(PrimitiveType::Sphere)},
-    {"capsule", Mesh::Primitive(PrimitiveType::Capsule)},   {"cylinder", Mesh::Primitive(PrimitiveType::Cylinder)},
-    {"disc", Mesh::Primitive(PrimitiveType::Disc)},         {"ring", Mesh::Ring(0.3f)},
-    {"sector", Mesh::Sector(90)},                           {"sector band", Mesh::Sector(200, 0.25f)},
+    {"box", Mesh::Primitive(PrimitiveType::Box)},
+    {"sphere", Mesh::Primitive(PrimitiveType::Sphere)},
+    {"capsule", Mesh::Primitive(PrimitiveType::Capsule)},
+    {"cylinder", Mesh::Primitive(PrimitiveType::Cylinder)},
+    {"disc", Mesh::Primitive(PrimitiveType::Disc)},
+    {"ring", Mesh::Ring(0.3f)},
+    {"sector", Mesh::Sector(90)},
+    {"sector band", Mesh::Sector(200, 0.25f)},
     {"quad", Mesh::Primitive(PrimitiveType::Quad)},
 };
 }  // namespace
@@ -36,7 +40,7 @@ TEST(PrimitiveMeshesTest, TrianglesFaceOutwardsWithinTheUnitBounds) {
       const Vector3 a = data.vertices.at(data.indices[i]).position, b = data.vertices.at(data.indices[i + 1]).position,
                     c = data.vertices.at(data.indices[i + 2]).position;
       const Vector3 face = glm::cross(b - a, c - a);
-      if (glm::length(face) < 1e-9f) continue;   // the collapsed triangles at a pole
+      if (glm::length(face) < 1e-9f) continue;  // the collapsed triangles at a pole
       // Every closed primitive is convex around its centre; flat ones face -z.
       const Vector3 out = s.mesh.flat() ? Vector3(0, 0, -1) : (a + b + c) / 3.0f;
       if (glm::dot(face, out) <= 0) ++wrong;
