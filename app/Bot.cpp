@@ -88,11 +88,16 @@ GameObject* Bot::NearestEnemy(const Vector3& hero, float& distance) const {
   return best;
 }
 
-void Bot::Tap(Engine& engine, Vector2 screen) {
+void Bot::Hold(bool pressed, Vector2 screen) {
+  pressed_ = pressed;
+  at_ = screen;
+}
+
+void Bot::Tap(Vector2 screen) {
   hand_ = Hand::Tapping;
   tapFrames_ = 2;
   touchDown_ = screen;
-  engine.pointer.SetRaw(true, screen);
+  Hold(true, screen);
 }
 
 void Bot::Steer(Engine& engine, const Vector3& dir) {
@@ -102,21 +107,27 @@ void Bot::Steer(Engine& engine, const Vector3& dir) {
     // A fresh touch in the lower middle of the screen, where a thumb rests.
     hand_ = Hand::Steering;
     touchDown_ = {engine.screen.width * 0.5f, engine.screen.height * 0.3f};
-    engine.pointer.SetRaw(true, touchDown_);
+    Hold(true, touchDown_);
     return;
   }
   // Screen right is world +x and screen up is world +z.
-  engine.pointer.SetRaw(true, touchDown_ + Vector2(dir.x, dir.z) / len * kDragPixels);
+  Hold(true, touchDown_ + Vector2(dir.x, dir.z) / len * kDragPixels);
 }
 
-void Bot::Lift(Engine& engine) {
+void Bot::Lift() {
   hand_ = Hand::Up;
-  engine.pointer.SetRaw(false, touchDown_);
+  Hold(false, touchDown_);
 }
 
 void Bot::Think(Engine& engine) {
+  Decide(engine);
+  // The bot's hand replaces any other: it says every frame what the finger is doing.
+  engine.pointer.SetRaw(pressed_, at_);
+}
+
+void Bot::Decide(Engine& engine) {
   if (hand_ == Hand::Tapping) {
-    if (--tapFrames_ <= 0) Lift(engine);
+    if (--tapFrames_ <= 0) Lift();
     return;
   }
   if (waitFrames_ > 0) {
@@ -126,9 +137,9 @@ void Bot::Think(Engine& engine) {
   PlayerMove* hero = PlayerMove::instance;
   const bool fighting = hero && hero->enabled() && hero->isActiveAndEnabled() && !hero->isDead;
   if (!fighting || engine.time.timeScale == 0) {
-    if (hand_ != Hand::Up) Lift(engine);
+    if (hand_ != Hand::Up) Lift();
     if (Button* b = ButtonToPress()) {
-      Tap(engine, ScreenCentre(*b->gameObject));
+      Tap(ScreenCentre(*b->gameObject));
       waitFrames_ = 20;  // a player looks at what the press did before pressing again
     }
     return;
@@ -141,24 +152,24 @@ void Bot::Think(Engine& engine) {
   }
   if (hand_ == Hand::Charging) {
     // Hold still until the gauge shows full, then lift to release the wave at the locked target.
-    if (hero->CurSP >= hero->Chargetimer2) Lift(engine);
+    if (hero->CurSP >= hero->Chargetimer2) Lift();
     return;
   }
   float distance = 0;
   GameObject* target = NearestEnemy(at, distance);
   if (!target) {
-    if (hand_ != Hand::Up) Lift(engine);
+    if (hand_ != Hand::Up) Lift();
     return;
   }
   if (distance < kSlashReach) {
-    if (hand_ != Hand::Up) Lift(engine);
+    if (hand_ != Hand::Up) Lift();
     return;  // no finger down: the hero slashes
   }
   // Now and then, with a target within lock-on reach, charge a wave instead of closing in.
   if (hand_ == Hand::Up && distance < hero->Range * 0.5f && random_.Value() < 0.01f) {
     hand_ = Hand::Charging;
     touchDown_ = {engine.screen.width * 0.5f, engine.screen.height * 0.3f};
-    engine.pointer.SetRaw(true, touchDown_);
+    Hold(true, touchDown_);
     return;
   }
   Steer(engine, target->transform.position() - at);

@@ -23,13 +23,17 @@ class Bot {
   // Where the hero should run to get clear of attacks winding up and bullets in flight; zero when safe.
   Vector3 Escape(const Vector3& hero) const;
   GameObject* NearestEnemy(const Vector3& hero, float& distance) const;
-  void Tap(Engine& engine, Vector2 screen);
+  void Tap(Vector2 screen);
   void Steer(Engine& engine, const Vector3& worldDirection);
-  void Lift(Engine& engine);
+  void Lift();
+  void Decide(Engine& engine);
+  void Hold(bool pressed, Vector2 screen);
 
   RandomGenerator random_;
   Hand hand_ = Hand::Up;
   Vector2 touchDown_{0, 0};
   int tapFrames_ = 0;
   int waitFrames_ = 0;
+  bool pressed_ = false;
+  Vector2 at_{0, 0};
 };
