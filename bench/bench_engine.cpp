@@ -1,7 +1,7 @@
 // The engine's frame loop and routine resumption in steady state: time and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationProbe.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 
@@ -25,20 +25,6 @@ struct Waiter : Component {
   Routine Loop(float seconds) {
     while (true) co_await WaitForSeconds{seconds};
   }
-};
-
-// Reports per-frame allocations of the timed loop as a counter.
-class AllocationProbe {
- public:
-  explicit AllocationProbe(benchmark::State& s) : state_(s), start_(AllocationCounter::Count()) {}
-  ~AllocationProbe() {
-    state_.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(AllocationCounter::Count() - start_), benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  std::uint64_t start_;
 };
 
 void BM_FrameLoop2000Components(benchmark::State& state) {

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationProbe.h"
 #include "host/core/Engine.h"
 #include "host/navigation/NavMesh.h"
 #include "host/navigation/NavMeshAgent.h"
@@ -32,20 +32,6 @@ const bool kCountingInstalled = [] {
   dtAllocSetCustom(DetourAllocate, Release);
   return true;
 }();
-
-class AllocationProbe {
- public:
-  AllocationProbe(benchmark::State& s, const char* per) : state_(s), per_(per), start_(AllocationCounter::Count()) {}
-  ~AllocationProbe() {
-    state_.counters[per_] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - start_),
-                                               benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  const char* per_;
-  std::uint64_t start_;
-};
 
 // The battle controller sets every enemy's destination each physics step.
 struct Chaser : Component {

@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationProbe.h"
 #include "host/core/Engine.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Physics.h"
@@ -96,24 +96,11 @@ class Battle {
   }
 };
 
-class AllocationProbe {
- public:
-  explicit AllocationProbe(benchmark::State& s) : state_(s), start_(AllocationCounter::Count()) {}
-  ~AllocationProbe() {
-    state_.counters["allocs/step"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - start_),
-                                                        benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  std::uint64_t start_;
-};
-
 void BM_PhysicsStepBattle(benchmark::State& state) {
   Battle battle;
   int step = 0;
   for (; step < 200; ++step) battle.Step(step);  // warm up Box2D's pools and our buffers
-  AllocationProbe probe(state);
+  AllocationProbe probe(state, "allocs/step");
   for (auto _ : state) battle.Step(step++);
 }
 BENCHMARK(BM_PhysicsStepBattle)->Unit(benchmark::kMicrosecond);
@@ -136,7 +123,7 @@ void BM_PhysicsStepWithPoolSwitching(benchmark::State& state) {
     swap();
     battle.Step(step);
   }
-  AllocationProbe probe(state);
+  AllocationProbe probe(state, "allocs/step");
   for (auto _ : state) {
     swap();
     battle.Step(step++);
@@ -151,7 +138,7 @@ void BM_PhysicsQueries(benchmark::State& state) {
   std::vector<Collider*> found;
   found.reserve(64);
   RaycastHit hit;
-  AllocationProbe probe(state);
+  AllocationProbe probe(state, "allocs/step");
   float a = 0;
   for (auto _ : state) {
     a += 0.1f;

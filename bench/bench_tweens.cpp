@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationProbe.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tweens/TransformTweens.h"
@@ -12,19 +12,6 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-
-class AllocationProbe {
- public:
-  explicit AllocationProbe(benchmark::State& s) : state_(s), start_(AllocationCounter::Count()) {}
-  ~AllocationProbe() {
-    state_.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(AllocationCounter::Count() - start_), benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  std::uint64_t start_;
-};
 
 // 2,500 objects with four endless back-and-forth tweens each: move, scale, rotate and a float.
 void BM_Advance10000Tweens(benchmark::State& state) {
