@@ -193,6 +193,13 @@ class GameManager : public Component {
 
   // Spawning and traps.
   void MakeBullets();
+  // A bullet of kind index for an enemy to aim and switch on; when all of the pool fly, the one after the
+  // last hand-out, still in flight. Null for a kind without a pool.
+  GameObject* BulletMake(int32_t index);
+  // A clone of enemy template index with its health bar; null for a number without a template.
+  GameObject* EnemySpawn(int32_t index);
+  // The template number of the next enemy of a wave, by the stage's roster.
+  int32_t SelectEnemy();
   void EnemyBulletSpawnManage(int32_t Enemynum);
   void ObstacleSpawn();
   void ObstacleRandPos();
@@ -202,13 +209,26 @@ class GameManager : public Component {
   void EnemyOneDead(GameObject* oneEnemy);
   void EnemyGetHit(GameObject* oneEnemy);
   void GetKeyEffect(GameObject* _obj);
+  // One more landed hero hit; the combo lives while hits land less than ComboTimer scaled seconds apart.
+  void UIComboTexting();
+  void UIComboInit();
   void BossAppearWarn();
   void BossAppearWarnOff();
   void BossSpawn(int32_t bossindex);
+  // The boss's death: pays the stage and plays the victory; a second report changes nothing.
+  void BossWin();
+  Routine BossWinCor();
 
-  // The roulette.
+  // The roulette: four different buffs on the wheel, one spin per small stage, for a key or an advert.
   void BuffPanelOn();
   void BuffButtonOnOff();
+  void RollBuff();
+  void RollADBuff();
+  // The advert's reward spins; its close (after a reward too) gives the buttons back 3 s later.
+  void ADBuffGet();
+  void ADBuffCancel();
+  // Grants buff kind index; any other number grants nothing.
+  void GetBuff(int32_t index);
 
   // Closing the win panel; also the last step of a wave clear.
   void ClickNextStage();
@@ -230,6 +250,16 @@ class GameManager : public Component {
   void SetPlayerMoveOn(bool on);
   void SetPlayerCollider(bool on);
   void HideBuffButtons();
+  void ShrinkBuffButtons();
+  // Turns the wheel onto a random slot, grants it and, once the slot's punch of that size and length ends,
+  // leaves the panel for the small stage.
+  void SpinBuffWheel(float punch, float punchDuration);
+  Routine ADBuffCancelCor();
   // The enemies' walkable floor, from the arena's walls and blocks in their current layout and the traps.
   void RebuildNavMesh();
+
+  // The boss's death has been paid for and its victory started.
+  bool isBossWon = false;
+  // This start panel's wheel has spun: a late advert close must not give its buttons back.
+  bool isBuffRolled = false;
 };

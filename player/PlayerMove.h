@@ -6,9 +6,11 @@
 #include "enemies/ObjectStatus.h"
 #include "host/core/Math.h"
 #include "host/routines/Routine.h"
+#include "host/tweens/Tween.h"
 
 class Animator;
 class Camera;
+class GameManager;
 class GameObject;
 class Image;
 class Material;
@@ -93,16 +95,40 @@ class PlayerMove : public ObjectStatus {
   void ChangeAnimator(int ani_index);
   void LockOnTargeting();
 
-  // Refreshes the health bar and number.
-  void ChangeHPBarImage();
-  // The one entry for every hit on the hero.
-  void PlayerGetDamage(float _damage, GameObject* _obj);
+  // The slash of one swing, called by Swording at the swing moment.
+  void SwordEffectFunc();
+  // Feedback of one landed hit: strong (sword and waves) with the hit-stop, weak (bolt and blades) without.
+  void AttackEffect(bool IsAttackEffect);
+  Routine AttackCor(bool IsAttackEffect);
+  // The lightning bolt that follows every slash hit.
+  void SwordNormalAttack();
+  // Flashes the full-screen strike tint up to Power, then out over timer.
+  void LightFlash(float Power, float timer);
 
   // Charge tiers of a steering hold, shown as auras and the sparkle.
   void ChargeTierUpdate();
   // The sword waves fired at release: partial (gauge = hold time) and full charge.
   Routine MaxSwordEffectCor(float gauge);
   Routine MaxSwordEffectCor2();
+  // Puts the laser trail away a moment after the full wave has left.
+  Routine SwordEffectOff();
+
+  // The one entry for every hit on the hero.
+  void PlayerGetDamage(float _damage, GameObject* _obj);
+  // Knock-back, stun and the hit flash of a landed hit.
+  Routine GetHitCor(GameObject* other);
+  // Refreshes the health bar and number.
+  void ChangeHPBarImage();
+  // The blink after a non-fatal hit, during which hits are ignored.
+  Routine InvincibleCor();
+  // Freezes the hero at its first death, under the revive offer.
+  void DeadMotion();
+  // The death for good after a declined revive.
+  void PlayerDead();
+  Routine DeadCor();
+  // Back on its feet at full health after an accepted revive; immune while it blinks.
+  void PlayerRevive();
+  Routine reviveCor();
 
  private:
   // Turns the hero to the heading of a planar offset.
@@ -112,4 +138,14 @@ class PlayerMove : public ObjectStatus {
   void JoystickAtRest();
   void TintJoystick(const Color& color);
   void SetSparkleScale(float scale);
+  // The full charge's release, when the wind-up zoom ends.
+  void FullChargeRelease();
+  // A landed hit during the wind-up: the wave stays home and the slow motion and zoom are handed back.
+  void CancelFullCharge(bool fatal);
+  void SpendShieldOrb(GameManager& game);
+  void SetCollider(bool on);
+  // The blink channel of the body's material.
+  void SetMetallic(float value);
+  // The zoom-in of the full-charge wind-up; its completion is the release.
+  Tween fullChargeZoom_;
 };

@@ -1,9 +1,65 @@
+// The slash of each swing and the feedback of every hit the hero lands.
+#include "battle/GameManager.h"
+#include "camera/CameraMove.h"
+#include "host/haptics/Haptics.h"
+#include "host/render/Camera.h"
+#include "host/scene/GameObject.h"
+#include "host/time/Time.h"
+#include "host/ui/Image.h"
+#include "host/ui/UiTweens.h"
 #include "player/PlayerMove.h"
 
-// The auras, waves and their launches arrive with the hero's sword attacks; until then a hold charges the gauge
-// only and a release fires nothing.
-void PlayerMove::ChargeTierUpdate() {}
+namespace {
+constexpr float kSlashTurn = 180;
+constexpr float kFlashRise = 0.1f;
 
-Routine PlayerMove::MaxSwordEffectCor(float) { co_return; }
+struct Feedback {
+  float shakeTime, shakePower;
+  float flashPower, flashTime;
+};
+constexpr Feedback kStrong{0.2f, 0.4f, 0.07f, 0.2f};
+constexpr Feedback kWeak{0.1f, 0.1f, 0.05f, 0.1f};
+constexpr int kShakeVibrate = 60;
+}  // namespace
 
-Routine PlayerMove::MaxSwordEffectCor2() { co_return; }
+void PlayerMove::SwordEffectFunc() {
+  if (!SwordEffect) return;
+  // Off first, so the activation below starts a fresh hit list.
+  SwordEffect->SetActive(false);
+  SwordDir.y = transform->eulerAngles().y + kSlashTurn;
+  SwordEffect->transform.SetPosition(transform->position());
+  SwordEffect->transform.SetRotation(Math::Euler(SwordDir));
+  SwordEffect->SetActive(true);
+}
+
+void PlayerMove::AttackEffect(bool IsAttackEffect) { StartCoroutine(AttackCor(IsAttackEffect)); }
+
+Routine PlayerMove::AttackCor(bool IsAttackEffect) {
+  if (GameManager* game = GameManager::instance) game->UIComboTexting();
+  // Sound effect 5 plays here once the sound players exist.
+  const Feedback& feel = IsAttackEffect ? kStrong : kWeak;
+  if (camera)
+    if (auto* rig = camera->GetComponent<CameraMove>()) rig->CameraShake(feel.shakeTime, feel.shakePower, kShakeVibrate);
+  if (IsAttackEffect)
+    Haptics::MediumImpact();
+  else
+    Haptics::LightImpact();
+  // The full-charge slow motion owns the time scale and the screen.
+  if (IsTimeLock) co_return;
+  LightFlash(feel.flashPower, feel.flashTime);
+  if (!IsAttackEffect) co_return;
+  Time::SetTimeScale(0);
+  co_await waittimeRealTime;
+  if (!IsTimeLock) Time::SetTimeScale(1);
+}
+
+// The bolt itself comes with the lightning buff: it launches here while ElectricPower is above 0.
+void PlayerMove::SwordNormalAttack() {}
+
+void PlayerMove::LightFlash(float Power, float timer) {
+  Image* tint = EnemyGradientImage;
+  if (!tint) return;
+  // A new flash takes over from one still fading, so two never fight over the alpha.
+  DOTween::Kill(tint);
+  DOFade(tint, Power, kFlashRise).OnComplete([tint, timer] { DOFade(tint, 0, timer).SetEase(Ease::OutExpo); });
+}

@@ -5,12 +5,18 @@
 #include "content/battle/Arenas.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleHud.h"
+#include "content/battle/BurstPools.h"
+#include "content/battle/ComboCaption.h"
 #include "content/battle/CountIn.h"
+#include "content/battle/FlyingKey.h"
+#include "content/battle/FocusLines.h"
 #include "content/battle/ProgressObject.h"
 #include "content/battle/StageBanners.h"
 #include "content/battle/StartPanel.h"
 #include "content/battle/TutorialPanel.h"
 #include "content/hero/HeroTemplate.h"
+#include "content/markings/RosterTemplates.h"
+#include "content/traps/TrapTemplates.h"
 #include "host/render/Light.h"
 #include "host/scene/GameObject.h"
 
@@ -53,6 +59,12 @@ void BuildBattleScene() {
   gm->stage_txt = hud.stageBadge;
   gm->StartEndPortalEffect = BuildPortalEffect(&effects->transform);
   gm->CelebrateEffect = BuildConfetti(&camera->transform);
+  BuildRoster(*gm, hud.heroHud);
+  BuildBurstPools(&effects->transform, *gm);
+  FillTrapTemplates(*gm);
+  gm->KeyEffect = BuildFlyingKey(&effects->transform);
+  BuildComboCaption(hud.safeArea, *gm);
+  BuildFocusLine(hud.safeArea, *gm);
   BuildStartPanel(hud.safeArea, *gm);
   BuildCountIn(hud.safeArea, *gm);
   BuildStageBanners(hud.safeArea, *gm);

@@ -1,14 +1,13 @@
 #include "content/battle/StageBanners.h"
 
 #include "battle/GameManager.h"
+#include "content/battle/BossWarningBanner.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiBuilder.h"
 
 namespace {
-constexpr Color kWarningRed{0.85f, 0.12f, 0.1f, 0.92f};
-
 Text* Bold(Transform* parent, const char* name, const char* text, int size, Color color, Vector2 box, Vector2 at) {
   Text* t = Ui::CreateText(parent, name, text, size, color, box, at);
   t->fontStyle = FontStyle::Bold;
@@ -17,12 +16,7 @@ Text* Bold(Transform* parent, const char* name, const char* text, int size, Colo
 }  // namespace
 
 void BuildStageBanners(Transform* ui, GameManager& gm) {
-  Image* warning = Ui::CreateImage(ui, "BossWarning", Sprite{SpriteShape::Panel}, kWarningRed, Vector2(900, 220),
-                                   Vector2(0, 560));
-  Bold(&warning->gameObject->transform, "Text", "WARNING!\nTHE BOSS IS COMING", 64, Color::White(), Vector2(880, 200),
-       Vector2(0));
-  warning->gameObject->SetActive(false);
-  gm.BossWarning = warning->gameObject;
+  gm.BossWarning = BuildBossWarningBanner(ui);
 
   Image* win = Ui::CreateImage(ui, "WinPanel", Sprite{SpriteShape::Panel}, Color(0.98f, 0.95f, 0.88f, 1),
                                Vector2(900, 1100));

@@ -1,11 +1,10 @@
 #include "content/battle/StartPanel.h"
 
-#include <cmath>
 #include <string>
 
 #include "battle/GameManager.h"
+#include "content/battle/Roulette.h"
 #include "host/scene/GameObject.h"
-#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiBuilder.h"
@@ -65,63 +64,6 @@ void BuildStageTrack(Transform* card, GameManager& gm) {
   gm.BossImage = bossBadge->gameObject;
 }
 
-// The wheel of four buff slots; the roulette fills and spins it.
-void BuildRoulette(Transform* card, GameManager& gm) {
-  GameObject* rullet = Ui::CreateObject("rullet", card);
-  Ui::RectOf(rullet)->sizeDelta = Vector2(600, 600);
-  Ui::RectOf(rullet)->SetAnchoredPosition(Vector2(0, 20));
-  Transform* group = &rullet->transform;
-  Ui::CreateImage(group, "WheelRim", Sprite{SpriteShape::Circle}, kCardEdge, Vector2(560, 560));
-  Image* wheel = Ui::CreateImage(group, "BuffCircle", Sprite{SpriteShape::Circle}, Color(0.16f, 0.28f, 0.36f, 1),
-                                 Vector2(530, 530));
-  gm.buffSprite = {Sprite{SpriteShape::Shuriken}, Sprite{SpriteShape::Shield}, Sprite{SpriteShape::Sword},
-                   Sprite{SpriteShape::Heart},    Sprite{SpriteShape::Plus},   Sprite{SpriteShape::Flame},
-                   Sprite{SpriteShape::Bolt},     Sprite{SpriteShape::Diamond}};
-  static constexpr Color kSlotColors[] = {{0.95f, 0.8f, 0.35f, 1}, {0.5f, 0.85f, 0.95f, 1}, {0.95f, 0.55f, 0.4f, 1},
-                                          {0.6f, 0.9f, 0.5f, 1}};
-  for (int i = 0; i < 4; ++i) {
-    // Slot i is centred 90 x i degrees along the wheel.
-    const float a = 90.0f * i * Math::Deg2Rad;
-    const Vector2 at(-std::sin(a) * 160, std::cos(a) * 160);
-    Image* slot = Ui::CreateImage(&wheel->gameObject->transform, "Slot" + std::to_string(i),
-                                  Sprite{SpriteShape::Circle}, kSlotColors[i], Vector2(170, 170), at);
-    Image* icon = Ui::CreateImage(&slot->gameObject->transform, "buffImage", gm.buffSprite[i], Color::White(),
-                                  Vector2(110, 110));
-    gm.buffImage.push_back(icon);
-  }
-  Ui::CreateImage(group, "Hub", Sprite{SpriteShape::Circle}, kCardEdge, Vector2(90, 90));
-  Image* arrow = Ui::CreateImage(group, "Pointer", Sprite{SpriteShape::Triangle}, kBossRed, Vector2(70, 60),
-                                 Vector2(0, 285));
-  arrow->transform->localRotation = Math::Euler(0, 0, 180);
-  gm.BuffCircle = wheel->gameObject;
-  gm.rullet = rullet;
-
-  Ui::CreateImage(card, "KeyIcon", Sprite{SpriteShape::Key}, Color(1, 0.78f, 0.2f, 1), Vector2(70, 70),
-                  Vector2(-60, -300));
-  gm.keyTxt = Caption(card, "keyTxt", "X   1", 48, kInk, Vector2(200, 70), Vector2(50, -300));
-}
-
-Button* CardButton(Transform* card, const char* name, const char* caption, Color color, Vector2 size, Vector2 at) {
-  Button* button = Ui::CreateButton(card, name, caption, Sprite{SpriteShape::Panel}, color, size, at);
-  button->gameObject->GetComponentInChildren<Text>()->fontStyle = FontStyle::Bold;
-  return button;
-}
-
-// Button 0 spins for a key and button 2 for an advert; the roulette shows one of them beside the start button
-// once it lands.
-void BuildButtons(Transform* card, GameManager& gm) {
-  Button* keySpin = CardButton(card, "KeySpinButton", "SPIN", Color(0.3f, 0.7f, 0.35f, 1), Vector2(440, 120),
-                               Vector2(0, -420));
-  Button* start = CardButton(card, "StartButton", "START", Color(1.0f, 0.55f, 0.12f, 1), Vector2(560, 150),
-                             Vector2(0, -580));
-  Button* adSpin = CardButton(card, "AdSpinButton", "FREE SPIN", Color(0.25f, 0.5f, 0.9f, 1), Vector2(440, 120),
-                              Vector2(0, -420));
-  GameManager* controller = &gm;
-  start->onClick.AddListener([controller] { controller->PressStartBtn(); });
-  keySpin->gameObject->SetActive(false);
-  adSpin->gameObject->SetActive(false);
-  gm.buffButton = {keySpin->gameObject, start->gameObject, adSpin->gameObject};
-}
 }  // namespace
 
 void BuildStartPanel(Transform* ui, GameManager& gm) {
@@ -141,5 +83,5 @@ void BuildStartPanel(Transform* ui, GameManager& gm) {
   Caption(card, "LevelLabel", "LV", 44, kCardEdge, Vector2(90, 70), Vector2(170, 300));
   gm.lv_txt = Caption(card, "lv_txt", "1", 72, kInk, Vector2(160, 90), Vector2(260, 300));
   BuildRoulette(card, gm);
-  BuildButtons(card, gm);
+  BuildRouletteButtons(card, gm);
 }

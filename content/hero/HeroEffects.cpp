@@ -1,19 +1,26 @@
 #include "content/hero/HeroEffects.h"
 
 #include <string>
+#include <vector>
 
+#include "content/hero/FlashFade.h"
 #include "content/hero/HeroParts.h"
+#include "host/physics/BoxCollider.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/ParticleSystem.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/TrailRenderer.h"
 #include "host/scene/GameObject.h"
+#include "player/MaxSwordEffect.h"
+#include "player/SwordEffect.h"
 
 namespace {
 // Flat shapes lie on the ground with this turn (their local +y then points along the parent's forward).
 constexpr Vector3 kFlat{90, 0, 0};
 // Just above the floor under the hero, whose origin stands one unit up.
 constexpr float kFeet = -0.95f;
+// The slash reaches a little beyond the sword, in the slash's own units (the disc of a sector is 1 across).
+constexpr float kSlashReach = 1.35f;
 
 GameObject* Off(GameObject* obj) {
   obj->SetActive(false);
@@ -45,9 +52,74 @@ GameObject* WorldBurst(Transform* world, const char* name, Color from, Color to,
   return Off(obj);
 }
 
-// A crescent lying on the ground whose bulge points along the owner's travel, given as a turn in its plane.
-void Crescent(Transform* owner, const char* name, float arc, float inner, float bulgeTurn, Color color) {
-  AddPart(owner, name, Mesh::Sector(arc, inner), {{}, {0, 0, bulgeTurn}, {1, 1, 1}}, Glow(color, name));
+// A ring of hit sparks under owner, each a burst left in the world where it was played.
+std::vector<GameObject*> SparkRing(Transform* owner, int count, Color from, Color to) {
+  std::vector<GameObject*> ring;
+  for (int i = 0; i < count; ++i) {
+    GameObject* spark = GameObject::Create("SwordHitEffect" + std::to_string(i), owner);
+    ParticleSystem* ps = Burst(spark, from, to, 16, 14, 0.7f, 0.35f);
+    ps->sprite = Sprite{SpriteShape::Spark};
+    ps->startRotation = {0, 360};
+    ps->simulationSpace = SimulationSpace::World;
+    ring.push_back(Off(spark));
+  }
+  return ring;
+}
+
+// A ring of light that opens on the floor.
+GameObject* HitFlash(Transform* owner, Color color, float size) {
+  GameObject* flash = GameObject::Create("HitEffect", owner);
+  ParticleSystem* ps = Burst(flash, color, color, 1, 0, size, 0.25f);
+  ps->shape = ParticleShape::Point;
+  ps->startSize = {size, size};
+  ps->startLifetime = {0.25f, 0.25f};
+  ps->endSize = 2.2f;
+  ps->sprite = Sprite{SpriteShape::Ring};
+  ps->renderMode = ParticleRenderMode::Horizontal;
+  ps->simulationSpace = SimulationSpace::World;
+  return Off(flash);
+}
+
+// The slash: local -x is the hero's facing once turned by the hero's yaw + 180 (see the swing). Its volume,
+// switched on by the swing, covers the crescent in front of the hero.
+GameObject* BuildSlash(Transform* world) {
+  GameObject* slash = GameObject::Create("SwordEffect", world);
+  slash->transform.localRotation = Math::Euler(kFlat);
+  slash->transform.localScale = Vector3(3.5f);
+  MeshRenderer* blade = AddPart(&slash->transform, "Slash", Mesh::Sector(170, 0.3f),
+                                {{}, {0, 0, 90}, Vector3(kSlashReach)}, Glow({0.75f, 0.92f, 1, 0.85f}, "Slash"));
+  auto* fade = slash->AddComponent<FlashFade>();
+  fade->target = blade;
+  fade->alpha = 0.85f;
+  fade->time = 0.3f;
+  auto* volume = slash->AddComponent<BoxCollider>();
+  volume->isTrigger = true;
+  volume->center = {-kSlashReach / 4, 0, 0};
+  volume->size = {kSlashReach / 2, kSlashReach, 0.3f};
+  volume->SetEnabled(false);
+  auto* sword = slash->AddComponent<SwordEffect>();
+  sword->SwordHitEffect = SparkRing(&slash->transform, 4, {1, 1, 0.85f, 1}, {0.6f, 0.9f, 1, 1});
+  sword->HitEffect = HitFlash(&slash->transform, {0.8f, 0.95f, 1, 0.8f}, 2.5f);
+  return Off(slash);
+}
+
+// A wave: its crescent bulges along local -y, which is the hero's facing once turned by the hero's yaw - 90,
+// and its volume covers the crescent.
+GameObject* BuildWave(Transform* world, const char* name, float size, float arc, Color color, Color sparks) {
+  GameObject* wave = GameObject::Create(name, world);
+  wave->transform.localRotation = Math::Euler(kFlat);
+  wave->transform.localScale = Vector3(size);
+  MeshRenderer* sprite =
+      AddPart(&wave->transform, "Wave", Mesh::Sector(arc, 0.34f), {{}, {0, 0, 180}, {1, 1, 1}}, Glow(color, name));
+  auto* volume = wave->AddComponent<BoxCollider>();
+  volume->isTrigger = true;
+  volume->center = {0, -0.34f, 0};
+  volume->size = {0.95f, 0.4f, 0.3f};
+  auto* fx = wave->AddComponent<MaxSwordEffect>();
+  fx->_sprite = sprite;
+  fx->SwordHitEffect = SparkRing(&wave->transform, 6, sparks, color);
+  fx->HitEffect = HitFlash(&wave->transform, sparks, 3);
+  return Off(wave);
 }
 
 GameObject* Aura(Transform* hero, const char* name, float size, Color ring, Color sparks, float rise) {
@@ -71,25 +143,10 @@ GameObject* Aura(Transform* hero, const char* name, float size, Color ring, Colo
 
 HeroEffects BuildHeroEffects(Transform* world, Transform* hero) {
   HeroEffects fx;
-  // The slash: local -x is the hero's facing once turned by the hero's yaw + 180 (see the swing).
-  fx.SwordEffect = GameObject::Create("SwordEffect", world);
-  fx.SwordEffect->transform.localRotation = Math::Euler(kFlat);
-  fx.SwordEffect->transform.localScale = Vector3(3.5f);
-  Crescent(&fx.SwordEffect->transform, "Slash", 170, 0.3f, 90, {0.75f, 0.92f, 1, 0.85f});
-  Off(fx.SwordEffect);
-
-  // The waves fly along the facing, which is their local -y once turned by the hero's yaw - 90.
-  fx.MaxSwordEffect = GameObject::Create("MaxSwordEffect", world);
-  fx.MaxSwordEffect->transform.localRotation = Math::Euler(kFlat);
-  fx.MaxSwordEffect->transform.localScale = Vector3(5);
-  Crescent(&fx.MaxSwordEffect->transform, "Wave", 130, 0.36f, 180, {0.4f, 0.85f, 1, 0.9f});
-  Off(fx.MaxSwordEffect);
-  fx.MaxSwordEffect2 = GameObject::Create("MaxSwordEffect2", world);
-  fx.MaxSwordEffect2->transform.localRotation = Math::Euler(kFlat);
-  fx.MaxSwordEffect2->transform.localScale = Vector3(8);
-  Crescent(&fx.MaxSwordEffect2->transform, "Wave", 140, 0.32f, 180, {1, 0.8f, 0.3f, 0.95f});
-  Crescent(&fx.MaxSwordEffect2->transform, "Core", 100, 0.42f, 180, {1, 1, 0.85f, 0.8f});
-  Off(fx.MaxSwordEffect2);
+  fx.SwordEffect = BuildSlash(world);
+  // Partial waves are live the moment they leave; the full wave's volume waits for the release.
+  fx.MaxSwordEffect = BuildWave(world, "MaxSwordEffect", 5, 130, {0.4f, 0.85f, 1, 0.9f}, {0.75f, 0.95f, 1, 1});
+  fx.MaxSwordEffect2 = BuildWave(world, "MaxSwordEffect2", 8, 150, {1, 0.78f, 0.25f, 0.95f}, {1, 0.95f, 0.6f, 1});
 
   fx.MaxSwordChargeEffect = WorldBurst(world, "MaxSwordChargeEffect", {1, 0.9f, 0.4f, 1}, {1, 0.6f, 0.1f, 1}, 40, 9,
                                        0.8f);

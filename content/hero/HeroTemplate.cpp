@@ -1,5 +1,7 @@
 #include "content/hero/HeroTemplate.h"
 
+#include <utility>
+
 #include "content/hero/HeroEffects.h"
 #include "content/hero/HeroHud.h"
 #include "content/hero/HeroModel.h"
@@ -10,10 +12,15 @@
 #include "host/physics/Rigidbody.h"
 #include "host/scene/GameObject.h"
 #include "player/PlayerMove.h"
+#include "player/Swording.h"
 
 namespace {
+// The standing strike sweeps through the front at mid-clip (see HeroPose), which is when the slash fires.
+constexpr float kStrikeLength = 0.45f;
+constexpr float kSwingMoment = kStrikeLength * 0.5f;
+
 // The hero's clips by "animation" value; HeroPose poses the body from their names.
-void AddHeroClips(Animator* animator) {
+void AddHeroClips(Animator* animator, Swording* swording) {
   struct Entry {
     int value;
     const char* name;
@@ -21,11 +28,15 @@ void AddHeroClips(Animator* animator) {
     bool loop;
   };
   static constexpr Entry kClips[] = {
-      {0, "Idle", 1.6f, true},     {1, "Run", 0.5f, true},       {2, "Strike", 0.45f, true},
+      {0, "Idle", 1.6f, true},     {1, "Run", 0.5f, true},       {2, "Strike", kStrikeLength, true},
       {3, "Hit", 0.35f, false},    {4, "Entrance", 0.8f, false}, {5, "Victory", 1.0f, true},
       {44, "Dead", 1.0f, false},
   };
-  for (const Entry& e : kClips) animator->AddClip("animation", e.value, AnimationClip{e.name, e.length, e.loop, {}});
+  for (const Entry& e : kClips) {
+    AnimationClip clip{e.name, e.length, e.loop, {}};
+    if (e.value == 2) clip.events.push_back({kSwingMoment, [swording] { swording->SwordEffect(); }});
+    animator->AddClip("animation", e.value, std::move(clip));
+  }
 }
 }  // namespace
 
@@ -48,7 +59,8 @@ GameObject* BuildHero(Transform* parent, Transform* hud) {
   const auto armor = HeroArmorMaterials();
   const HeroBody model = BuildHeroBody(&hero->transform, armor.front());
   auto* animator = model.model->AddComponent<Animator>();
-  AddHeroClips(animator);
+  auto* swording = model.model->AddComponent<Swording>();
+  AddHeroClips(animator, swording);
   auto* pose = hero->AddComponent<HeroPose>();
   pose->animator = animator;
   pose->model = model.model;
@@ -59,6 +71,7 @@ GameObject* BuildHero(Transform* parent, Transform* hud) {
 
   const HeroEffects fx = BuildHeroEffects(&effectsRoot->transform, &hero->transform);
   auto* move = hero->AddComponent<PlayerMove>();
+  swording->_playerMove = move;
   move->_animator = animator;
   move->_material = model.torso;
   move->char_Weapon = model.weapons;

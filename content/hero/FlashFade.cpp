@@ -1,0 +1,13 @@
+#include "content/hero/FlashFade.h"
+
+#include "host/render/Material.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/RenderTweens.h"
+
+void FlashFade::OnEnable() {
+  if (!target) return;
+  Material* look = target->material();
+  DOTween::Kill(look);
+  look->color.a = alpha;
+  DOFade(target, 0, time).SetEase(Ease::InQuad);
+}

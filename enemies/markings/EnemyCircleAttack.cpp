@@ -1,0 +1,85 @@
+#include "enemies/markings/EnemyCircleAttack.h"
+
+#include "enemies/AI.h"
+#include "enemies/markings/ExplosionRemain.h"
+#include "enemies/markings/HurtPlayer.h"
+#include "enemies/markings/MarkingPaint.h"
+#include "host/physics/Collider.h"
+#include "host/scene/GameObject.h"
+#include "host/tweens/TransformTweens.h"
+
+namespace {
+void StopFill(GameObject* fill) {
+  DOTween::Rewind(&fill->transform);
+  DOTween::Kill(&fill->transform);
+}
+}  // namespace
+
+void EnemyCircleAttack::Awake() {
+  ori_color = MarkingPaint::Get(gameObject);
+  ori_color1 = MarkingPaint::Get(ReadyEffect);
+  _collider = GetComponent<Collider>();
+  if (_collider) _collider->SetEnabled(false);
+  if (ReadyEffect) ReadyEffect->transform.localScale = Vector3(0);
+  if (_ai) {
+    IsBoss = false;
+    Damage = _ai->Damage;
+  } else {
+    IsBoss = true;
+    // The boss among the parents and its Damage are taken here once bosses land.
+  }
+}
+
+void EnemyCircleAttack::OnEnable() {
+  // Laid where the owner put it: it stays there while the owner moves on.
+  transform->SetParent(nullptr, true);
+  MarkingPaint::Set(gameObject, ori_color);
+  MarkingPaint::Set(ReadyEffect, ori_color1);
+  if (_collider) _collider->SetEnabled(false);
+  if (!ReadyEffect) return;
+  StopFill(ReadyEffect);
+  ReadyEffect->transform.localScale = Vector3(0);
+  StartCoroutine(AttackReadyCor());
+}
+
+void EnemyCircleAttack::OnDisable() {
+  if (ReadyEffect) {
+    StopFill(ReadyEffect);
+    ReadyEffect->transform.localScale = Vector3(0);
+  }
+  StopAllCoroutines();
+  MarkingPaint::Clear(gameObject);
+  MarkingPaint::Clear(ReadyEffect);
+}
+
+void EnemyCircleAttack::OnTriggerEnter(Collider& other) { HurtPlayer(other, Damage, gameObject); }
+
+Routine EnemyCircleAttack::AttackReadyCor() {
+  StopFill(ReadyEffect);
+  DOScale(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] { Explode(); });
+  co_return;
+}
+
+void EnemyCircleAttack::Explode() {
+  if (_collider) _collider->SetEnabled(true);
+  if (AttackEffect) {
+    AttackEffect->SetActive(true);
+    AttackEffect->transform.SetParent(nullptr, true);
+  }
+  if (RemainEffect) {
+    RemainEffectTemp = Instantiate(*RemainEffect, transform->position(), Math::Euler(-90, 0, 0));
+    if (auto* area = RemainEffectTemp->GetComponent<ExplosionRemain>()) area->Damage = Damage;
+  }
+  MarkingPaint::Clear(gameObject);
+  MarkingPaint::Clear(ReadyEffect);
+  if (gameObject->activeInHierarchy()) StartCoroutine(DeActiveCor());
+}
+
+Routine EnemyCircleAttack::DeActiveCor() {
+  co_await WaitForSeconds{0.1f};
+  transform->SetParent(Owner(), true);
+  gameObject->SetActive(false);
+}
+
+// The boss's transform once bosses land; without an owner the marking rests where it struck.
+Transform* EnemyCircleAttack::Owner() const { return _ai ? _ai->transform : nullptr; }

@@ -1,0 +1,34 @@
+#include "enemies/markings/ExplosionRemain.h"
+
+#include "enemies/markings/HurtPlayer.h"
+#include "host/physics/Collider.h"
+#include "host/scene/GameObject.h"
+
+void ExplosionRemain::Awake() {
+  // Taken at creation, not before the first frame: the physics step that reports the first touch runs earlier.
+  _col = GetComponent<Collider>();
+}
+
+void ExplosionRemain::Start() {
+  waittime = WaitForSeconds{1};
+  StartCoroutine(DeactiveCor());
+  StartCoroutine(TriggerCor());
+}
+
+void ExplosionRemain::OnTriggerEnter(Collider& other) {
+  if (!HurtPlayer(other, Damage, gameObject)) return;
+  // Back on at the next tick, when a player still inside is hurt again.
+  if (_col) _col->SetEnabled(false);
+}
+
+Routine ExplosionRemain::DeactiveCor() {
+  co_await WaitForSeconds{8};
+  Destroy(gameObject);
+}
+
+Routine ExplosionRemain::TriggerCor() {
+  for (;;) {
+    co_await waittime;
+    if (_col && !_col->enabled()) _col->SetEnabled(true);
+  }
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Traps hit harder on later stages: the base damage once per stage reached, counting the first.
+float TrapDamage(float perStage);
