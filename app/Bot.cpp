@@ -1,9 +1,12 @@
 #include "app/Bot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/GameManager.h"
 #include "enemies/AI.h"
+#include "enemies/markings/EnemyCircleAttack.h"
+#include "host/physics/SphereCollider.h"
 #include "host/core/Engine.h"
 #include "host/render/Camera.h"
 #include "host/scene/GameObject.h"
@@ -17,9 +20,15 @@ namespace {
 constexpr float kDragPixels = 120;
 // Enemies closer than this are in sword reach: stand and slash.
 constexpr float kSlashReach = 3.5f;
-// Attacks winding up this much beyond an enemy's own range are worth dodging.
-constexpr float kDangerMargin = 3.0f;
-constexpr float kBulletDanger = 5.0f;
+// A wind-up is dodged once its gauge is this full, within the enemy's reach (capped: far shooters send bullets,
+// which are dodged on their own) and a margin.
+constexpr float kDodgeAtGauge = 0.45f;
+constexpr float kMeleeReach = 8.0f;
+constexpr float kDangerMargin = 1.5f;
+constexpr float kBulletDanger = 3.5f;
+constexpr int kProgressCheckFrames = 60;
+constexpr float kMinProgress = 0.5f;
+constexpr int kDetourFrames = 45;
 
 Vector2 ScreenCentre(GameObject& obj) {
   auto* rect = obj.GetComponent<RectTransform>();
@@ -47,25 +56,42 @@ Button* Bot::ButtonToPress() const {
   return found;
 }
 
-Vector3 Bot::Escape(const Vector3& hero) const {
+Vector3 Bot::Escape(const Vector3& hero) {
   Vector2 away{0, 0};
   const GameManager* gm = GameManager::instance;
   if (!gm) return Vector3(0);
   for (GameObject* e : gm->EnemyList) {
     if (!e || !e->activeInHierarchy()) continue;
     const AI* ai = e->GetComponent<AI>();
-    if (!ai || !ai->IsAttackReady) continue;
-    const Vector2 d = Flat(hero - e->transform.position());
-    const float len = glm::length(d);
-    if (len < ai->Range + kDangerMargin && len > 1e-3f) away += d / len * (ai->Range + kDangerMargin - len);
+    // Like a player, dodge late: once the gauge over a close enemy is well on its way.
+    if (!ai || !ai->IsAttackReady || ai->AttackCoolTime <= 0) continue;
+    if (ai->BulletTimerTemp / ai->AttackCoolTime < kDodgeAtGauge) continue;
+    // Far shooters are answered by dodging their bullets; their circles below.
+    if (ai->Range <= kMeleeReach) {
+      const float reach = ai->Range + kDangerMargin;
+      const Vector2 d = Flat(hero - e->transform.position());
+      const float len = glm::length(d);
+      if (len < reach && len > 1e-3f) away += d / len * (reach - len);
+    }
+    circles_.clear();
+    e->GetComponentsInChildren<EnemyCircleAttack>(circles_);
+    for (const EnemyCircleAttack* c : circles_) {
+      const auto* area = c->_collider ? dynamic_cast<const SphereCollider*>(c->_collider) : nullptr;
+      if (!area) continue;
+      const Vector3 s = area->transform->lossyScale();
+      const float radius = area->radius * std::max(s.x, s.z) + kDangerMargin;
+      const Vector2 d = Flat(hero - area->worldCenter());
+      const float len = glm::length(d);
+      if (len < radius) away += (len > 1e-3f ? d / len : Vector2(1, 0)) * (radius - len);
+    }
   }
   for (GameObject* b : gm->BulletList) {
     if (!b || !b->activeInHierarchy()) continue;
     const Vector2 d = Flat(hero - b->transform.position());
     const float len = glm::length(d);
-    if (len >= kBulletDanger || len < 1e-3f) continue;
-    // Step aside from the bullet's line rather than running ahead of it.
     const Vector2 heading = Flat(b->transform.forward());
+    // Only bullets coming this way count; step aside from their line rather than running ahead of them.
+    if (len >= kBulletDanger || len < 1e-3f || glm::dot(heading, d) <= 0) continue;
     Vector2 side(-heading.y, heading.x);
     if (glm::dot(side, d) < 0) side = -side;
     away += side * (kBulletDanger - len);
@@ -172,5 +198,18 @@ void Bot::Decide(Engine& engine) {
     Hold(true, touchDown_);
     return;
   }
-  Steer(engine, target->transform.position() - at);
+  Vector3 towards = target->transform.position() - at;
+  // A player who runs into a block steps around it: if a second of running got nowhere, go sideways a while.
+  if (detourFrames_ > 0) {
+    --detourFrames_;
+    towards = Vector3(-towards.z, 0, towards.x) * detourSide_;
+  } else if (++progressFrames_ >= kProgressCheckFrames) {
+    if (glm::length(Flat(at - lastCheck_)) < kMinProgress) {
+      detourFrames_ = kDetourFrames;
+      detourSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
+    }
+    progressFrames_ = 0;
+    lastCheck_ = at;
+  }
+  Steer(engine, towards);
 }

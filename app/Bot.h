@@ -3,12 +3,14 @@
 // what a player sees (buttons on screen, the hero, enemies winding up, bullets in flight) and moves, holds or
 // lifts the pointer. It never calls game code.
 #include <cstdint>
+#include <vector>
 
 #include "host/core/Math.h"
 #include "host/time/Random.h"
 
 class Engine;
 class Button;
+class EnemyCircleAttack;
 class GameObject;
 
 class Bot {
@@ -21,7 +23,7 @@ class Bot {
   // The topmost live button worth pressing, or none. Advert buttons are left alone.
   Button* ButtonToPress() const;
   // Where the hero should run to get clear of attacks winding up and bullets in flight; zero when safe.
-  Vector3 Escape(const Vector3& hero) const;
+  Vector3 Escape(const Vector3& hero);
   GameObject* NearestEnemy(const Vector3& hero, float& distance) const;
   void Tap(Vector2 screen);
   void Steer(Engine& engine, const Vector3& worldDirection);
@@ -34,6 +36,11 @@ class Bot {
   Vector2 touchDown_{0, 0};
   int tapFrames_ = 0;
   int waitFrames_ = 0;
+  int progressFrames_ = 0;
+  int detourFrames_ = 0;
+  float detourSide_ = 1;
+  Vector3 lastCheck_{0, 0, 0};
+  std::vector<EnemyCircleAttack*> circles_;  // reused, so looking costs no allocation per frame
   bool pressed_ = false;
   Vector2 at_{0, 0};
 };

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "battle/GameManager.h"
-#include "enemies/AI.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "player/PlayerMove.h"
@@ -41,13 +40,16 @@ void RunMonitor::Observe(Engine& engine) {
       }
       Progressed(now);
     }
-    for (const GameObject* e : gm->EnemyList) {
-      const AI* ai = e ? e->GetComponent<AI>() : nullptr;
-      if (ai && ai->CurHP <= 0 && dead_.insert(e).second) {
-        report_.kills++;
-        Progressed(now);
-      }
+    // The wave's count of living enemies only falls by kills; a new wave or a new battle raises it.
+    if (gm != lastBattle_) {
+      lastBattle_ = gm;
+      lastEnemyCount_ = gm->EnemyCount;
     }
+    if (gm->EnemyCount < lastEnemyCount_) {
+      report_.kills += lastEnemyCount_ - gm->EnemyCount;
+      Progressed(now);
+    }
+    lastEnemyCount_ = gm->EnemyCount;
   }
   const bool heroDead = PlayerMove::instance && PlayerMove::instance->isDead;
   if (heroDead && !heroWasDead_) {
@@ -68,12 +70,17 @@ std::string RunMonitor::DescribeState(Engine& engine) const {
     std::snprintf(line, sizeof line, "outside the battle, scene %s", SceneManager::ActiveSceneName().c_str());
     return line;
   }
-  int alive = 0;
-  for (const GameObject* e : gm->EnemyList)
-    if (e && e->activeInHierarchy()) alive++;
   const PlayerMove* hero = PlayerMove::instance;
-  std::snprintf(line, sizeof line, "%d-%d, %d enemies alive, time scale %.2f, hero %s", report_.stage,
-                report_.smallStage, alive, engine.time.timeScale,
+  int alive = 0;
+  float nearest = -1;
+  for (const GameObject* e : gm->EnemyList) {
+    if (!e || !e->activeInHierarchy()) continue;
+    alive++;
+    const float d = hero ? glm::length(e->transform.position() - hero->transform->position()) : -1;
+    if (nearest < 0 || d < nearest) nearest = d;
+  }
+  std::snprintf(line, sizeof line, "%d-%d, %d enemies alive (nearest %.1f units away), time scale %.2f, hero %s",
+                report_.stage, report_.smallStage, alive, nearest, engine.time.timeScale,
                 !hero ? "absent" : hero->isDead ? "dead" : hero->enabled() ? "steerable" : "held by the flow");
   return line;
 }

@@ -3,10 +3,9 @@
 // stuck (no stage, kill or death for a long stretch of simulated time).
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 
 class Engine;
-class GameObject;
+class GameManager;
 
 struct RunReport {
   int stage = 0;        // as the game shows it: StageIndex + 1
@@ -43,7 +42,8 @@ class RunMonitor {
   std::int32_t lastMoney_ = 0;
   bool heroWasDead_ = false;
   double lastProgress_ = 0;
-  std::unordered_set<const GameObject*> dead_;
+  std::int32_t lastEnemyCount_ = 0;
+  const GameManager* lastBattle_ = nullptr;
 };
 
 std::string FormatReport(const RunReport& report, std::uint32_t seed);
