@@ -149,8 +149,8 @@ void GameManager::SpinBuffWheel(float punch, float punchDuration) {
     land();
     return;
   }
-  // Slot w sits 90 x w degrees back along the wheel, so this turn brings it under the pointer, off its centre
-  // by a.
+  // Slot w sits 90 x w degrees clockwise from the pointer: turning the wheel that far back, and five times
+  // round, stops it under the pointer, a degrees off its centre.
   const float angle = static_cast<float>(a) + kSlotStep * static_cast<float>(w) + kWholeTurns;
   DOLocalRotate(&BuffCircle->transform, Vector3(0, 0, angle), kSpinTime, RotateMode::FastBeyond360)
       .SetEase(Ease::OutQuad)
@@ -170,13 +170,15 @@ void GameManager::GetBuff(int32_t index) {
       if (hero) hero->Damage += static_cast<float>(data.AttackLevel * 10 + 10);
       SwitchOn(buffDamage);
       break;
-    case HealthUp:
+    case HealthUp: {
       if (!hero) break;
-      hero->MaxHP += static_cast<float>(data.HPLevel * 50 + 100);
-      hero->CurHP += static_cast<float>(data.HPLevel * 50 + 100);
+      const float more = static_cast<float>(data.HPLevel * 50 + 100);
+      hero->MaxHP += more;
+      hero->CurHP += more;
       data.LastCurHP = hero->CurHP;
       hero->ChangeHPBarImage();
       break;
+    }
     case Heal:
       if (!hero) break;
       hero->CurHP = hero->MaxHP;

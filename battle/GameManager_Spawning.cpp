@@ -47,7 +47,8 @@ void ScaleToStage(AI& ai, const CSVRow* row, int32_t monster, float s, float att
   ai.MaxHP = MonsterStat(row, "MaxHP", monster, ai.MaxHP) * (s + 1);
   ai.CurHP = ai.MaxHP;
   ai.AttackBetweenTimer = MonsterStat(row, "AttackBetweenTimer", monster, ai.AttackBetweenTimer) * (1 - s / (s + 20));
-  ai.AttackCoolTime = std::clamp(MonsterStat(row, "AttackCoolTime", monster, ai.AttackCoolTime) - 0.05f * s, 1.0f, 5.0f);
+  const float coolTime = MonsterStat(row, "AttackCoolTime", monster, ai.AttackCoolTime);
+  ai.AttackCoolTime = std::clamp(coolTime - 0.05f * s, 1.0f, 5.0f);
   ai.Damage = MonsterStat(row, "Damage", monster, ai.Damage) * (s + 1);
   // Before the first attack upgrade the level is 0 and no enemy staggers: the quotient is infinite.
   ai.Indurance = (s + 5) * 100 / attackLevel * ai.Indurance;

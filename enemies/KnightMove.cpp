@@ -55,9 +55,12 @@ void KnightMove::StrikeAim() {
 }
 
 void KnightMove::Strike() {
-  if (Level == Fan) StartCoroutine(AttackFanCor());
-  else if (Level == Straight) StartCoroutine(AttackStraightCor());
-  else StartCoroutine(AttackStraightCrossCor());
+  if (Level == Fan)
+    StartCoroutine(AttackFanCor());
+  else if (Level == Straight)
+    StartCoroutine(AttackStraightCor());
+  else
+    StartCoroutine(AttackStraightCrossCor());
 }
 
 void KnightMove::HideOnStagger() {

@@ -47,10 +47,14 @@ Routine MageMove::WindUp() {
     circle->SetActive(false);
   }
   RangeEffect->SetActive(true);
-  if (Level == Cross) co_await PlaceCross();
-  else if (Level == Straight) co_await PlaceStraight();
-  else if (Level == Fan) co_await PlaceFan();
-  else co_await PlaceFast();
+  if (Level == Cross)
+    co_await PlaceCross();
+  else if (Level == Straight)
+    co_await PlaceStraight();
+  else if (Level == Fan)
+    co_await PlaceFan();
+  else
+    co_await PlaceFast();
 }
 
 Routine MageMove::PlaceCross() {

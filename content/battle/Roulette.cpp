@@ -112,14 +112,14 @@ void BuildRoulette(Transform* card, GameManager& gm) {
 }
 
 void BuildRouletteButtons(Transform* card, GameManager& gm) {
-  Button* keySpin = RouletteButton(card, "KeySpinButton", "SPIN", Color(0.3f, 0.7f, 0.35f, 1), Vector2(440, 120),
+  Button* keySpin = RouletteButton(card, "KeySpinButton", "SPIN", Color(0.3f, 0.7f, 0.35f, 1), Vector2(480, 120),
                                    Vector2(0, -420));
-  ButtonIcon(keySpin, Sprite{SpriteShape::Key}, kGold, 70, -150);
+  ButtonIcon(keySpin, Sprite{SpriteShape::Key}, kGold, 70, -160);
   Button* start = RouletteButton(card, "StartButton", "START", Color(1.0f, 0.55f, 0.12f, 1), Vector2(560, 150),
                                  Vector2(0, -580));
-  Button* adSpin = RouletteButton(card, "AdSpinButton", "FREE SPIN", Color(0.25f, 0.5f, 0.9f, 1), Vector2(440, 120),
+  Button* adSpin = RouletteButton(card, "AdSpinButton", "FREE SPIN", Color(0.25f, 0.5f, 0.9f, 1), Vector2(480, 120),
                                   Vector2(0, -420));
-  ButtonIcon(adSpin, Sprite{SpriteShape::Play}, Color::White(), 56, -175);
+  ButtonIcon(adSpin, Sprite{SpriteShape::Play}, Color::White(), 50, -200);
   GameManager* controller = &gm;
   keySpin->onClick.AddListener([controller] { controller->RollBuff(); });
   start->onClick.AddListener([controller] { controller->PressStartBtn(); });

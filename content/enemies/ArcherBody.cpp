@@ -15,8 +15,7 @@ EnemyBody BuildArcherBody(Transform* root, Color accent) {
   AddPart(model, "Cloak", kBox, {{0, 0.12f, -0.2f}, {6, 0, 0}, {0.58f, 0.9f, 0.06f}}, cloak);
   AddPart(model, "Quiver", kCylinder, {{0.14f, 0.3f, -0.28f}, {20, 0, -20}, {0.18f, 0.3f, 0.18f}}, leather);
   for (int i = 0; i < 3; ++i)
-    AddPart(model, "Arrow", kBox, {{0.2f + 0.05f * i, 0.66f, -0.36f}, {20, 0, -20}, {0.05f, 0.22f, 0.05f}},
-            fletching);
+    AddPart(model, "Arrow", kBox, {{0.2f + 0.05f * i, 0.66f, -0.36f}, {20, 0, -20}, {0.05f, 0.22f, 0.05f}}, fletching);
 
   GameObject* head = AddPivot(model, "Head", {0, 0.72f, 0});
   AddBare(body, &head->transform, "Face", kSphere, {{}, {}, {0.42f, 0.44f, 0.42f}});

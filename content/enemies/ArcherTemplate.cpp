@@ -15,14 +15,16 @@ EnemyTuning Tuning(int level, BulletRow row) {
   t.Range = row == BulletRow::Fast ? 16.0f : level == ArcherMove::Normal ? 14.0f : 12.0f;
   return t;
 }
+
+void BuildArcher(GameObject& root, int level, BulletRow row, Color accent) {
+  const EnemyBody body = BuildArcherBody(&root.transform, accent);
+  auto* archer = root.AddComponent<ArcherMove>();
+  archer->Level = level;
+  archer->BulletIndex = static_cast<int>(row);
+  RigEnemy(root, *archer, body, Tuning(level, row), {0.7f, 1, 0.7f, 0.8f});
+}
 }  // namespace
 
 Prefab ArcherTemplate(const char* name, int level, BulletRow row, Color accent) {
-  return Prefab{name, [level, row, accent](GameObject& root) {
-                  const EnemyBody body = BuildArcherBody(&root.transform, accent);
-                  auto* archer = root.AddComponent<ArcherMove>();
-                  archer->Level = level;
-                  archer->BulletIndex = static_cast<int>(row);
-                  RigEnemy(root, *archer, body, Tuning(level, row), {0.7f, 1, 0.7f, 0.8f});
-                }};
+  return Prefab{name, [=](GameObject& root) { BuildArcher(root, level, row, accent); }};
 }

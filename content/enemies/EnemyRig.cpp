@@ -19,7 +19,7 @@ void AddEnemyClips(Animator* animator) {
     bool loop;
   };
   static constexpr Entry kClips[] = {
-      {0, "Idle", 1.4f, true}, {1, "Move", 0.6f, true}, {2, "Strike", 0.5f, false},
+      {0, "Idle", 1.4f, true},  {1, "Move", 0.6f, true},  {2, "Strike", 0.5f, false},
       {3, "Hit", 0.35f, false}, {4, "Dead", 0.8f, false},
   };
   for (const Entry& e : kClips) animator->AddClip("animation", e.value, AnimationClip{e.name, e.length, e.loop, {}});

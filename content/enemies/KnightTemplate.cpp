@@ -54,40 +54,40 @@ GameObject* Piece(GameObject* anchor, float width, float along, float length) {
   piece->transform.localPosition = {0, 0, along};
   return piece;
 }
+
+void BuildKnight(GameObject& root, int level, Color accent) {
+  const EnemyBody body = BuildKnightBody(&root.transform, accent);
+  auto* knight = root.AddComponent<KnightMove>();
+  knight->Level = level;
+  RigEnemy(root, *knight, body, Tuning(level), kSteel);
+  if (level == KnightMove::Fan) {
+    knight->RangeEffect = BuildSwordMarking(&root.transform, kFanRadius)->gameObject;
+    knight->AttackEffect = Slash(root, kFanRadius, 90);
+    return;
+  }
+  knight->AttackEffect = Slash(root, 2.2f, 70);
+  if (level == KnightMove::Straight) {
+    const float length = kLineStart + kLineStep * kLinePieces - 1;
+    knight->RangeEffect = BuildStripMarking(&root.transform, length, kLineWidth)->gameObject;
+    GameObject* line = Anchor(root, 0);
+    knight->AttackObjectsParent = {line};
+    for (int j = 0; j < kLinePieces; ++j)
+      knight->AttackObjects.push_back(Piece(line, kLineWidth, kLineStart + kLineStep * j, kLineStep));
+    return;
+  }
+  const float length = kCrossStart + kCrossStep * kCrossWaves - 1;
+  knight->RangeEffect = BuildStripMarking(&root.transform, length, kCrossWidth)->gameObject;
+  for (int d = 1; d < 4; ++d)
+    knight->RangeObjects.push_back(BuildStripMarking(&root.transform, length, kCrossWidth, 90.0f * d)->gameObject);
+  for (int d = 0; d < 4; ++d) knight->AttackObjectsParent.push_back(Anchor(root, 90.0f * d));
+  // Wave by wave, each wave one piece in every direction.
+  for (int w = 0; w < kCrossWaves; ++w)
+    for (int d = 0; d < 4; ++d)
+      knight->AttackObjects.push_back(
+          Piece(knight->AttackObjectsParent[d], kCrossWidth, kCrossStart + kCrossStep * w, kCrossStep));
+}
 }  // namespace
 
 Prefab KnightTemplate(const char* name, int level, Color accent) {
-  return Prefab{name, [level, accent](GameObject& root) {
-                  const EnemyBody body = BuildKnightBody(&root.transform, accent);
-                  auto* knight = root.AddComponent<KnightMove>();
-                  knight->Level = level;
-                  RigEnemy(root, *knight, body, Tuning(level), kSteel);
-                  if (level == KnightMove::Fan) {
-                    knight->RangeEffect = BuildSwordMarking(&root.transform, kFanRadius)->gameObject;
-                    knight->AttackEffect = Slash(root, kFanRadius, 90);
-                    return;
-                  }
-                  knight->AttackEffect = Slash(root, 2.2f, 70);
-                  if (level == KnightMove::Straight) {
-                    const float length = kLineStart + kLineStep * kLinePieces - 1;
-                    knight->RangeEffect = BuildStripMarking(&root.transform, length, kLineWidth)->gameObject;
-                    GameObject* line = Anchor(root, 0);
-                    knight->AttackObjectsParent = {line};
-                    for (int j = 0; j < kLinePieces; ++j)
-                      knight->AttackObjects.push_back(
-                          Piece(line, kLineWidth, kLineStart + kLineStep * j, kLineStep));
-                    return;
-                  }
-                  const float length = kCrossStart + kCrossStep * kCrossWaves - 1;
-                  knight->RangeEffect = BuildStripMarking(&root.transform, length, kCrossWidth)->gameObject;
-                  for (int d = 1; d < 4; ++d)
-                    knight->RangeObjects.push_back(
-                        BuildStripMarking(&root.transform, length, kCrossWidth, 90.0f * d)->gameObject);
-                  for (int d = 0; d < 4; ++d) knight->AttackObjectsParent.push_back(Anchor(root, 90.0f * d));
-                  // Wave by wave, each wave one piece in every direction.
-                  for (int w = 0; w < kCrossWaves; ++w)
-                    for (int d = 0; d < 4; ++d)
-                      knight->AttackObjects.push_back(
-                          Piece(knight->AttackObjectsParent[d], kCrossWidth, kCrossStart + kCrossStep * w, kCrossStep));
-                }};
+  return Prefab{name, [=](GameObject& root) { BuildKnight(root, level, accent); }};
 }

@@ -36,7 +36,8 @@ EnemyBody BuildMageBody(Transform* root, Color accent) {
   AddPart(hand, "Staff", kCylinder, {{0, 0.05f, 0.05f}, {}, {0.07f, 0.85f, 0.07f}}, wood);
   AddPart(hand, "Orb", kSphere, {{0, 0.95f, 0.05f}, {}, Vector3(0.3f)},
           Material::Make(Material::Shader::Unlit, accent, "MageOrb"));
-  AddPart(hand, "Halo", kSphere, {{0, 0.95f, 0.05f}, {}, Vector3(0.5f)}, Glow({accent.r, accent.g, accent.b, 0.5f}, "MageHalo"));
+  AddPart(hand, "Halo", kSphere, {{0, 0.95f, 0.05f}, {}, Vector3(0.5f)},
+          Glow({accent.r, accent.g, accent.b, 0.5f}, "MageHalo"));
   body.weaponRest = {-15, 0, 0};
   body.weaponStrike = {-150, 0, 0};
   return body;

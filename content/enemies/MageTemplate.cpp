@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "content/enemies/EnemyRig.h"
 #include "content/enemies/KindTemplates.h"
 #include "content/markings/Markings.h"
@@ -8,6 +10,7 @@
 namespace {
 // The cross's extra circles, around the first one.
 constexpr float kCrossReach = 4.5f;
+constexpr Vector3 kCross[] = {{kCrossReach, 0, 0}, {-kCrossReach, 0, 0}, {0, 0, kCrossReach}, {0, 0, -kCrossReach}};
 
 EnemyTuning Tuning() {
   EnemyTuning t;
@@ -22,40 +25,47 @@ EnemyTuning Tuning() {
 float Diameter(int level) {
   switch (level) {
     case MageMove::Normal:
-    case MageMove::Remain: return 4;
-    case MageMove::Fast: return 3;
-    default: return 3.5f;
+    case MageMove::Remain:
+      return 4;
+    case MageMove::Fast:
+      return 3;
+    default:
+      return 3.5f;
   }
 }
 
 int ExtraCircles(int level) {
   switch (level) {
     case MageMove::Cross:
-    case MageMove::Fan: return 4;
+      return static_cast<int>(std::size(kCross));
+    case MageMove::Fan:
+      return 4;
     case MageMove::Straight:
-    case MageMove::Fast: return 3;
-    default: return 0;
+    case MageMove::Fast:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+void BuildMage(GameObject& root, int level, Color accent) {
+  const EnemyBody body = BuildMageBody(&root.transform, accent);
+  auto* mage = root.AddComponent<MageMove>();
+  mage->Level = level;
+  RigEnemy(root, *mage, body, Tuning(), {0.85f, 0.6f, 1, 0.8f});
+  const float diameter = Diameter(level);
+  const Prefab remain = RemainEffectTemplate(diameter);
+  mage->RangeEffect =
+      BuildCircleMarking(&root.transform, mage, diameter, {}, level == MageMove::Remain ? &remain : nullptr)
+          ->gameObject;
+  for (int j = 0; j < ExtraCircles(level); ++j) {
+    GameObject* circle = BuildCircleMarking(&root.transform, mage, diameter)->gameObject;
+    if (level == MageMove::Cross) circle->transform.localPosition = kCross[j];
+    mage->RangeObjects.push_back(circle);
   }
 }
 }  // namespace
 
 Prefab MageTemplate(const char* name, int level, Color accent) {
-  return Prefab{name, [level, accent](GameObject& root) {
-                  const EnemyBody body = BuildMageBody(&root.transform, accent);
-                  auto* mage = root.AddComponent<MageMove>();
-                  mage->Level = level;
-                  RigEnemy(root, *mage, body, Tuning(), {0.85f, 0.6f, 1, 0.8f});
-                  const float diameter = Diameter(level);
-                  const Prefab remain = RemainEffectTemplate(diameter);
-                  mage->RangeEffect = BuildCircleMarking(&root.transform, mage, diameter, {},
-                                                         level == MageMove::Remain ? &remain : nullptr)
-                                          ->gameObject;
-                  static constexpr Vector3 kCross[] = {
-                      {kCrossReach, 0, 0}, {-kCrossReach, 0, 0}, {0, 0, kCrossReach}, {0, 0, -kCrossReach}};
-                  for (int j = 0; j < ExtraCircles(level); ++j) {
-                    GameObject* circle = BuildCircleMarking(&root.transform, mage, diameter)->gameObject;
-                    if (level == MageMove::Cross) circle->transform.localPosition = kCross[j];
-                    mage->RangeObjects.push_back(circle);
-                  }
-                }};
+  return Prefab{name, [=](GameObject& root) { BuildMage(root, level, accent); }};
 }

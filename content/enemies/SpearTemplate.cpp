@@ -64,19 +64,20 @@ GameObject* Whirlwind(GameObject& root) {
   obj->SetActive(false);
   return obj;
 }
+
+void BuildSpear(GameObject& root, int level, bool chase, Color accent) {
+  const bool whirl = level == SpearMove::Whirlwind;
+  const EnemyBody body = BuildSpearBody(&root.transform, accent, whirl);
+  auto* spear = root.AddComponent<SpearMove>();
+  spear->Level = level;
+  spear->IsChase = chase;
+  RigEnemy(root, *spear, body, Tuning(level), {1, 0.75f, 0.45f, 0.8f});
+  spear->RangeEffect = BuildStripMarking(&root.transform, kDashReach, whirl ? kWhirlRadius * 2 : 1.4f)->gameObject;
+  spear->AttackEffect = DashTrail(root);
+  if (whirl) spear->AttackObjects = {Whirlwind(root)};
+}
 }  // namespace
 
 Prefab SpearTemplate(const char* name, int level, bool chase, Color accent) {
-  return Prefab{name, [level, chase, accent](GameObject& root) {
-                  const bool whirl = level == SpearMove::Whirlwind;
-                  const EnemyBody body = BuildSpearBody(&root.transform, accent, whirl);
-                  auto* spear = root.AddComponent<SpearMove>();
-                  spear->Level = level;
-                  spear->IsChase = chase;
-                  RigEnemy(root, *spear, body, Tuning(level), {1, 0.75f, 0.45f, 0.8f});
-                  spear->RangeEffect =
-                      BuildStripMarking(&root.transform, kDashReach, whirl ? kWhirlRadius * 2 : 1.4f)->gameObject;
-                  spear->AttackEffect = DashTrail(root);
-                  if (whirl) spear->AttackObjects = {Whirlwind(root)};
-                }};
+  return Prefab{name, [=](GameObject& root) { BuildSpear(root, level, chase, accent); }};
 }

@@ -20,7 +20,16 @@ constexpr Vector3 kFlat{90, 0, 0};
 // Just above the floor under the hero, whose origin stands one unit up.
 constexpr float kFeet = -0.95f;
 // The slash reaches a little beyond the sword, in the slash's own units (the disc of a sector is 1 across).
-constexpr float kSlashReach = 1.35f;
+constexpr float kSlashReach = 1.6f;
+// The slash sweeps at knee height, below the hero's chest as the camera sees it (local +z points down).
+constexpr float kSlashDrop = 0.15f;
+
+// A see-through colour that keeps its hue on the bright sand, where a glow would wash out to white.
+std::shared_ptr<Material> Tinted(Color color, const std::string& name) {
+  auto material = Material::Make(Material::Shader::Unlit, color, name);
+  material->SetFloat("_Mode", 3);
+  return material;
+}
 
 GameObject* Off(GameObject* obj) {
   obj->SetActive(false);
@@ -57,7 +66,7 @@ std::vector<GameObject*> SparkRing(Transform* owner, int count, Color from, Colo
   std::vector<GameObject*> ring;
   for (int i = 0; i < count; ++i) {
     GameObject* spark = GameObject::Create("SwordHitEffect" + std::to_string(i), owner);
-    ParticleSystem* ps = Burst(spark, from, to, 16, 14, 0.7f, 0.35f);
+    ParticleSystem* ps = Burst(spark, from, to, 20, 14, 1.1f, 0.35f);
     ps->sprite = Sprite{SpriteShape::Spark};
     ps->startRotation = {0, 360};
     ps->simulationSpace = SimulationSpace::World;
@@ -87,11 +96,12 @@ GameObject* BuildSlash(Transform* world) {
   slash->transform.localRotation = Math::Euler(kFlat);
   slash->transform.localScale = Vector3(3.5f);
   MeshRenderer* blade = AddPart(&slash->transform, "Slash", Mesh::Sector(170, 0.3f),
-                                {{}, {0, 0, 90}, Vector3(kSlashReach)}, Glow({0.75f, 0.92f, 1, 0.85f}, "Slash"));
+                                {{0, 0, kSlashDrop}, {0, 0, 90}, Vector3(kSlashReach)},
+                                Glow({0.75f, 0.92f, 1, 0.75f}, "Slash"));
   auto* fade = slash->AddComponent<FlashFade>();
   fade->target = blade;
-  fade->alpha = 0.85f;
-  fade->time = 0.3f;
+  fade->alpha = 0.75f;
+  fade->time = 0.25f;
   auto* volume = slash->AddComponent<BoxCollider>();
   volume->isTrigger = true;
   volume->center = {-kSlashReach / 4, 0, 0};
@@ -110,7 +120,7 @@ GameObject* BuildWave(Transform* world, const char* name, float size, float arc,
   wave->transform.localRotation = Math::Euler(kFlat);
   wave->transform.localScale = Vector3(size);
   MeshRenderer* sprite =
-      AddPart(&wave->transform, "Wave", Mesh::Sector(arc, 0.34f), {{}, {0, 0, 180}, {1, 1, 1}}, Glow(color, name));
+      AddPart(&wave->transform, "Wave", Mesh::Sector(arc, 0.34f), {{}, {0, 0, 180}, {1, 1, 1}}, Tinted(color, name));
   auto* volume = wave->AddComponent<BoxCollider>();
   volume->isTrigger = true;
   volume->center = {0, -0.34f, 0};
@@ -125,7 +135,7 @@ GameObject* BuildWave(Transform* world, const char* name, float size, float arc,
 GameObject* Aura(Transform* hero, const char* name, float size, Color ring, Color sparks, float rise) {
   GameObject* aura = GameObject::Create(name, hero);
   aura->transform.localPosition = {0, kFeet, 0};
-  AddPart(&aura->transform, "Ring", Mesh::Ring(0.38f), {{0, 0.02f, 0}, kFlat, Vector3(size)}, Glow(ring, name));
+  AddPart(&aura->transform, "Ring", Mesh::Ring(0.38f), {{0, 0.02f, 0}, kFlat, Vector3(size)}, Tinted(ring, name));
   auto* ps = aura->AddComponent<ParticleSystem>();
   ps->shape = ParticleShape::Circle;
   ps->radius = size * 0.45f;
@@ -145,14 +155,14 @@ HeroEffects BuildHeroEffects(Transform* world, Transform* hero) {
   HeroEffects fx;
   fx.SwordEffect = BuildSlash(world);
   // Partial waves are live the moment they leave; the full wave's volume waits for the release.
-  fx.MaxSwordEffect = BuildWave(world, "MaxSwordEffect", 5, 130, {0.4f, 0.85f, 1, 0.9f}, {0.75f, 0.95f, 1, 1});
-  fx.MaxSwordEffect2 = BuildWave(world, "MaxSwordEffect2", 8, 150, {1, 0.78f, 0.25f, 0.95f}, {1, 0.95f, 0.6f, 1});
+  fx.MaxSwordEffect = BuildWave(world, "MaxSwordEffect", 5, 130, {0.3f, 0.78f, 1, 0.85f}, {0.75f, 0.95f, 1, 1});
+  fx.MaxSwordEffect2 = BuildWave(world, "MaxSwordEffect2", 8, 150, {1, 0.66f, 0.1f, 0.92f}, {1, 0.95f, 0.6f, 1});
 
   fx.MaxSwordChargeEffect = WorldBurst(world, "MaxSwordChargeEffect", {1, 0.9f, 0.4f, 1}, {1, 0.6f, 0.1f, 1}, 40, 9,
                                        0.8f);
-  fx.ChargeEffect = Aura(hero, "ChargeEffect", 2.2f, {0.3f, 0.75f, 1, 0.7f}, {0.7f, 0.95f, 1, 1}, 3);
-  fx.ChargeEffect1 = Aura(hero, "ChargeEffect1", 2.8f, {0.7f, 0.35f, 1, 0.75f}, {0.9f, 0.7f, 1, 1}, 4);
-  fx.ChargeEffect2 = Aura(hero, "ChargeEffect2", 3.4f, {1, 0.75f, 0.2f, 0.85f}, {1, 0.95f, 0.6f, 1}, 6);
+  fx.ChargeEffect = Aura(hero, "ChargeEffect", 2.2f, {0.15f, 0.65f, 1, 0.75f}, {0.7f, 0.95f, 1, 1}, 3);
+  fx.ChargeEffect1 = Aura(hero, "ChargeEffect1", 2.8f, {0.6f, 0.2f, 1, 0.8f}, {0.9f, 0.7f, 1, 1}, 4);
+  fx.ChargeEffect2 = Aura(hero, "ChargeEffect2", 3.4f, {1, 0.6f, 0.05f, 0.85f}, {1, 0.95f, 0.6f, 1}, 6);
   fx.GetHitEffect = WorldBurst(world, "GetHitEffect", {1, 0.25f, 0.2f, 1}, {1, 0.8f, 0.3f, 1}, 24, 7, 0.6f);
   fx.buffShieldCrashEffect =
       WorldBurst(world, "buffShieldCrashEffect", {0.4f, 0.9f, 1, 1}, {1, 1, 1, 1}, 30, 6, 0.5f);

@@ -10,12 +10,6 @@ GameObject* FlatShape(Transform* parent, const std::string& name, Mesh mesh, Col
   return obj;
 }
 
-GameObject* PieceRoot(Transform* owner, const std::string& name) {
-  GameObject* root = GameObject::Create(name, owner);
-  root->SetActive(false);
-  return root;
-}
-
 void AddFlatPicture(GameObject* obj, Mesh mesh, Color color, int sortingOrder) {
   auto* renderer = obj->AddComponent<MeshRenderer>();
   renderer->mesh = mesh;
@@ -25,6 +19,12 @@ void AddFlatPicture(GameObject* obj, Mesh mesh, Color color, int sortingOrder) {
   auto material = Material::Make(Material::Shader::Unlit, color, obj->name);
   material->SetFloat("_Mode", 3);
   renderer->SetMaterial(material);
+}
+
+GameObject* PieceRoot(Transform* owner, const std::string& name) {
+  GameObject* root = GameObject::Create(name, owner);
+  root->SetActive(false);
+  return root;
 }
 
 ParticleSystem* OneShot(GameObject* obj, int count, ValueRange lifetime) {

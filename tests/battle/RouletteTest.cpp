@@ -28,8 +28,10 @@ bool Live(GameObject* button) {
          std::abs(button->transform.localScale.x - 1) < 1e-3f;
 }
 
+// Out of a finger's reach: switched off, or shrunk away and not answering.
 bool Dead(GameObject* button) {
-  return !button->activeSelf() || (!button->GetComponent<Button>()->interactable && button->transform.localScale.x < 1e-3f);
+  const bool shrunk = button->transform.localScale.x < 1e-3f;
+  return !button->activeSelf() || (!button->GetComponent<Button>()->interactable && shrunk);
 }
 
 float CardX(GameManager& gm) { return gm.Paper->GetComponent<RectTransform>()->anchoredPosition().x; }
@@ -44,12 +46,13 @@ struct Granted {
     return {gm.buffSwordIndex, gm.buffShieldInt, gm.draonEffectIndex, hero.ElectricPower, hero.SwordPower,
             hero.Damage, hero.MaxHP};
   }
-  // The one kind that changed between the two, or -1.
+  // The one kind that changed between the two, or -1. The heal leaves no trace here; it is never offered on
+  // the first small stage, where these spins run.
   static int Kind(const Granted& before, const Granted& after) {
-    const std::array<bool, 8> changed = {after.blades != before.blades,   after.shield != before.shield,
-                                         after.damage != before.damage,   after.maxHP != before.maxHP,
-                                         false,                           after.dragons != before.dragons,
-                                         after.lightning != before.lightning, after.swordSize != before.swordSize};
+    const std::array<bool, 8> changed = {
+        after.blades != before.blades,       after.shield != before.shield,       after.damage != before.damage,
+        after.maxHP != before.maxHP,         false,                               after.dragons != before.dragons,
+        after.lightning != before.lightning, after.swordSize != before.swordSize};
     if (std::count(changed.begin(), changed.end(), true) != 1) return -1;
     return static_cast<int>(std::find(changed.begin(), changed.end(), true) - changed.begin());
   }
@@ -93,6 +96,10 @@ TEST(Roulette, OfferTheSpinThatTheKeyCountPaysFor) {
   for (GameObject* button : gm.buffButton) EXPECT_FALSE(button->GetComponent<Button>()->interactable);
   ASSERT_TRUE(b.RunFor(3.5f, [&] { return Live(gm.buffButton[1]) && Live(gm.buffButton[2]); }));
   EXPECT_FALSE(gm.buffButton[0]->activeSelf()) << "no key spin without a key";
+
+  b.Tap(gm.buffButton[1]);
+  ASSERT_TRUE(b.WaitForCountIn()) << "START leads on to the second wave";
+  EXPECT_EQ(gm._enemyNum, 6);
 }
 
 // The advert that did not pay hands the panel back after 3 s, and the key may still be spent.

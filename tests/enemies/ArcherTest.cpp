@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "content/enemies/EnemyTemplates.h"
 #include "enemies/ArcherMove.h"

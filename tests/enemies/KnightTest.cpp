@@ -1,6 +1,5 @@
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "enemies/KnightMove.h"
 #include "enemies/markings/StraightAttack.h"
@@ -36,10 +35,12 @@ TEST_F(Knight, LineReleasesPiecesApartWithTheStagedDamage) {
   KnightMove* knight = Clone<KnightMove>(GameManager::KnightStraight, {0, 1, -5.5f}, kStaged);
   ASSERT_GE(knight->AttackObjects.size(), 3u);
   Releases releases;
-  ASSERT_TRUE(w.RunUntil([&] {
-    releases.Watch(knight);
-    return releases.All();
-  }, 600));
+  ASSERT_TRUE(w.RunUntil(
+      [&] {
+        releases.Watch(knight);
+        return releases.All();
+      },
+      600));
   for (GameObject* piece : knight->AttackObjects)
     EXPECT_FLOAT_EQ(piece->GetComponent<StraightAttack>()->Damage, kStaged);
   for (std::size_t j = 1; j < releases.at.size(); ++j)
@@ -53,10 +54,12 @@ TEST_F(Knight, CrossReleasesFourAtOnceThreeTimes) {
   KnightMove* knight = Clone<KnightMove>(GameManager::KnightStraightCross, {0, 1, -3});
   ASSERT_EQ(knight->AttackObjects.size(), 12u);
   Releases releases;
-  ASSERT_TRUE(w.RunUntil([&] {
-    releases.Watch(knight);
-    return releases.All();
-  }, 600));
+  ASSERT_TRUE(w.RunUntil(
+      [&] {
+        releases.Watch(knight);
+        return releases.All();
+      },
+      600));
   for (int wave = 0; wave < 3; ++wave) {
     for (int d = 1; d < 4; ++d) EXPECT_FLOAT_EQ(releases.at[wave * 4 + d], releases.at[wave * 4]);
     if (wave > 0) {

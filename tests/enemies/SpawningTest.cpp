@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "battle/GameManager.h"
 #include "battle/HPScript.h"

@@ -86,10 +86,12 @@ TEST_F(Spear, StaggerDuringWindUpHidesTheMarkingAndCancelsTheDash) {
   ASSERT_TRUE(spear->IsGetHit);
   spear->Indurance = 100;
   bool dashed = false;
-  ASSERT_TRUE(w.RunUntil([&] {
-    dashed = dashed || spear->IsAttack;
-    return !spear->IsGetHit;
-  }, 120));
+  ASSERT_TRUE(w.RunUntil(
+      [&] {
+        dashed = dashed || spear->IsAttack;
+        return !spear->IsGetHit;
+      },
+      120));
   EXPECT_FALSE(dashed);
   ASSERT_TRUE(w.RunUntil([&] { return spear->RangeEffect->activeSelf(); }, 120)) << "a fresh wind-up";
 }
