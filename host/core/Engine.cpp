@@ -92,7 +92,12 @@ void Engine::RunStarts() {
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+  // Only live components wait here; one switched off before its Start queues again when it goes live.
+  std::erase_if(pendingStart_, [](Component* c) {
+    const bool drop = c->started_ || c->destroyed_ || !c->live_;
+    if (drop) c->queuedStart_ = false;
+    return drop;
+  });
 }
 
 void Engine::CallPass(std::vector<Component*>& list, void (Component::*hook)(), bool needsStart) {
@@ -117,12 +122,21 @@ void Engine::ApplicationFocus(bool focused) {
 void Engine::Register(Component* c) {
   c->armedPass_ = pass_;
   all_.push_back(c);
-  pendingStart_.push_back(c);
   if (c->hooks_ & Component::kFixedUpdate) fixed_.push_back(c);
   if (c->hooks_ & Component::kUpdate) update_.push_back(c);
   if (c->hooks_ & Component::kLateUpdate) late_.push_back(c);
   if (c->hooks_ & Component::kOnGUI) gui_.push_back(c);
   if (c->hooks_ & Component::kFocus) focus_.push_back(c);
+}
+
+void Engine::GoLive(Component* c) {
+  c->live_ = true;
+  c->armedPass_ = pass_;
+  if (!c->started_ && !c->queuedStart_) {
+    c->queuedStart_ = true;
+    pendingStart_.push_back(c);
+  }
+  c->OnEnable();
 }
 
 void Engine::DestroyLater(GameObject* obj, float delay) { delayed_.push_back({obj, time.scaledTime + delay}); }

@@ -71,6 +71,8 @@ class Engine {
   friend class Component;
   friend void Destroy(GameObject*, float);
   void Register(Component* c);
+  // Marks the component live and calls its OnEnable; it joins the frame passes from the next pass on.
+  void GoLive(Component* c);
   void DestroyLater(GameObject* obj, float delay);
   void FixedStep();
   void RunStarts();

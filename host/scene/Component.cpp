@@ -9,9 +9,7 @@ void Component::SetEnabled(bool on) {
   enabled_ = on;
   if (!awoken_ || destroyed_ || !gameObject->live_) return;
   if (on && !live_) {
-    live_ = true;
-    armedPass_ = Engine::Current().pass();
-    OnEnable();
+    Engine::Current().GoLive(this);
   } else if (!on && live_) {
     live_ = false;
     OnDisable();

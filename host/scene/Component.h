@@ -63,6 +63,7 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;       // OnEnable delivered and no OnDisable since
   bool started_ = false;
+  bool queuedStart_ = false;  // waiting in the engine's list of components due a Start
   bool destroyed_ = false;
   std::uint8_t hooks_ = 0;
   std::uint64_t armedPass_ = 0;  // frame passes numbered at or below this one skip it

@@ -51,10 +51,7 @@ void GameObject::Attach(Component* c, std::uint8_t hooks) {
   if (!live_) return;  // an inactive object wakes its components when first activated
   c->awoken_ = true;
   c->Awake();
-  if (live_ && c->enabled_ && !c->live_ && !c->destroyed_) {
-    c->live_ = true;
-    c->OnEnable();
-  }
+  if (live_ && c->enabled_ && !c->live_ && !c->destroyed_) Engine::Current().GoLive(c);
 }
 
 void GameObject::UpdateLive() {
@@ -73,11 +70,7 @@ void GameObject::UpdateLive() {
         c->Awake();
       }
       if (!live_) return;  // a hook deactivated the object; that call finished the work
-      if (c->enabled_ && !c->live_ && !c->destroyed_) {
-        c->live_ = true;
-        c->armedPass_ = engine.pass();
-        c->OnEnable();
-      }
+      if (c->enabled_ && !c->live_ && !c->destroyed_) engine.GoLive(c);
       if (!live_) return;
     }
   } else {
