@@ -21,11 +21,12 @@ bool Catches(const Component* c) { return c && c->isActiveAndEnabled(); }
 
 UiSystem& UiSystem::Current() { return *Engine::Current().ui; }
 
-std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
-  std::vector<Canvas*> order = canvases_.items();
-  std::stable_sort(order.begin(), order.end(),
+const std::vector<Canvas*>& UiSystem::CanvasesInOrder() const {
+  // Refilled in place: walking the UI every frame must not reach the heap.
+  order_.assign(canvases_.items().begin(), canvases_.items().end());
+  std::stable_sort(order_.begin(), order_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return order;
+  return order_;
 }
 
 void UiSystem::Walk(const std::function<void(GameObject&, Canvas&)>& visit) const {

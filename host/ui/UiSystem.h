@@ -44,7 +44,7 @@ class UiSystem {
   Selectable* pressed() const { return pressed_; }
 
   // Root canvases in drawing order (later ones over earlier ones).
-  std::vector<Canvas*> CanvasesInOrder() const;
+  const std::vector<Canvas*>& CanvasesInOrder() const;
   // Visits every element of every canvas in drawing order, skipping inactive objects and their children.
   void Walk(const std::function<void(GameObject&, Canvas&)>& visit) const;
 
@@ -61,4 +61,5 @@ class UiSystem {
   Selectable* pressed_ = nullptr;
   bool pressTaken_ = false;
   std::vector<GuiLabel> labels_;
+  mutable std::vector<Canvas*> order_;
 };
