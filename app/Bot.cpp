@@ -19,7 +19,7 @@ namespace {
 // How far a drag reaches from the touch-down point, in screen pixels: far past the dead zone.
 constexpr float kDragPixels = 120;
 // Enemies closer than this are in sword reach: stand and slash.
-constexpr float kSlashReach = 3.5f;
+constexpr float kSlashReach = 2.5f;
 // A wind-up is dodged once its gauge is this full, within the enemy's reach (capped: far shooters send bullets,
 // which are dodged on their own) and a margin.
 constexpr float kDodgeAtGauge = 0.45f;
