@@ -13,7 +13,7 @@ class MeshRenderer;
 class MaxSwordEffect : public Component {
  public:
   float Speed = 40;
-  float Damage = 10;
+  float Damage = 0;
   bool IsMax = false;
   std::vector<GameObject*> SwordHitEffect;
   GameObject* HitEffect = nullptr;

@@ -38,8 +38,8 @@ Routine PlayerMove::AttackCor(bool IsAttackEffect) {
   if (GameManager* game = GameManager::instance) game->UIComboTexting();
   // Sound effect 5 plays here once the sound players exist.
   const Feedback& feel = IsAttackEffect ? kStrong : kWeak;
-  if (camera)
-    if (auto* rig = camera->GetComponent<CameraMove>()) rig->CameraShake(feel.shakeTime, feel.shakePower, kShakeVibrate);
+  if (CameraMove* rig = camera ? camera->GetComponent<CameraMove>() : nullptr)
+    rig->CameraShake(feel.shakeTime, feel.shakePower, kShakeVibrate);
   if (IsAttackEffect)
     Haptics::MediumImpact();
   else

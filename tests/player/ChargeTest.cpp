@@ -40,7 +40,8 @@ TEST_F(Charge, TheAurasStepUpOnceEachAsTheHoldGoesOn) {
     GameObject* aura;
     float sparkle;
   };
-  const Tier tiers[] = {{1.05f, hero.ChargeEffect, 50}, {2.05f, hero.ChargeEffect1, 70}, {3.05f, hero.ChargeEffect2, 100}};
+  const Tier tiers[] = {
+      {1.05f, hero.ChargeEffect, 50}, {2.05f, hero.ChargeEffect1, 70}, {3.05f, hero.ChargeEffect2, 100}};
   for (const Tier& tier : tiers) {
     world.w.RunUntil([&] { return hero.CurSP >= tier.at; }, 400);
     for (GameObject* aura : {hero.ChargeEffect, hero.ChargeEffect1, hero.ChargeEffect2})

@@ -157,6 +157,7 @@ TEST_F(HeroDamage, ADeclinedReviveGoesToTheDeathSequence) {
 struct LaunchCase {
   const char* name;
   float sp;
+  friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HitDuringLaunchFrame : public HeroDamage, public ::testing::WithParamInterface<LaunchCase> {};
@@ -184,6 +185,7 @@ struct WindUpCase {
   const char* name;
   float damage;
   bool fatal;
+  friend void PrintTo(const WindUpCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HitDuringWindUp : public HeroDamage, public ::testing::WithParamInterface<WindUpCase> {};

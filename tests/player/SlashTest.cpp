@@ -17,7 +17,9 @@ class Slash : public ::testing::Test {
  protected:
   Slash() { hero._animator->SetEnabled(false); }
 
-  TargetDummy* Ahead(float distance) { return TargetDummy::Make(world.hero->transform.position() + world.Facing() * distance); }
+  TargetDummy* Ahead(float distance) {
+    return TargetDummy::Make(world.hero->transform.position() + world.Facing() * distance);
+  }
   void Swing() {
     hero.SwordEffectFunc();
     world.w.Step(SwordEffect::kLiveFrames + 1);
@@ -68,7 +70,8 @@ TEST_F(Slash, EveryEnemyTouchedInOneStepIsHitWithItsOwnSpark) {
   EXPECT_EQ(right->taken.size(), 1u);
   EXPECT_EQ(world.game->ComboInt, 2);
   EXPECT_EQ(slash->Hiteffectindex, 2);
-  const Vector3 spots[] = {slash->SwordHitEffect[0]->transform.position(), slash->SwordHitEffect[1]->transform.position()};
+  const Vector3 spots[] = {slash->SwordHitEffect[0]->transform.position(),
+                           slash->SwordHitEffect[1]->transform.position()};
   for (TargetDummy* enemy : {left, right}) {
     const Vector3 at = enemy->transform->position();
     EXPECT_LT(std::min(glm::distance(at, spots[0]), glm::distance(at, spots[1])), 1e-4f)
@@ -92,6 +95,7 @@ TEST_F(Slash, AStrongHitStopsTimeForAnInstantOfRealTime) {
 struct LockedHit {
   const char* name;
   bool strong;
+  friend void PrintTo(const LockedHit& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnderTimeLock : public Slash, public ::testing::WithParamInterface<LockedHit> {};

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/HeadlessSession.h"
+#include "host/core/Engine.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/SaveStore.h"
+#include "progress/DataManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+// A fresh data folder for one run of the game, put back afterwards.
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SaveStore::CloseDefault();
+    DataFolder::SetOverride(data.Path());
+  }
+  void TearDown() override {
+    SaveStore::CloseDefault();
+    DataFolder::SetOverride({});
+  }
+  // Plays with the bot until the boss small stage's start panel shows; false if it never does.
+  static bool PlayUntilTheBossPanel(HeadlessSession& session, int maxFrames) {
+    for (int f = 0; f < maxFrames; ++f) {
+      session.Advance();
+      if (session.report().stuck) {
+        ADD_FAILURE() << "stuck at " << session.report().stuckWhere;
+        return false;
+      }
+      if (session.report().smallStage == 4) return true;
+    }
+    return false;
+  }
+  TempFolder data;
+};
+
+Options Autoplay(std::uint32_t seed) {
+  Options o;
+  o.autoplay = true;
+  o.seed = seed;
+  return o;
+}
+}  // namespace
+
+TEST_F(EndToEnd, TheBotPlaysTheFirstStageToTheBossFromAFreshSave) {
+  HeadlessSession session(Autoplay(1));
+  ASSERT_TRUE(PlayUntilTheBossPanel(session, 60 * 60 * 15));
+  const RunReport& r = session.report();
+  EXPECT_EQ(r.kills, 5 + 6 + 7);
+  EXPECT_EQ(r.smallStagesCleared, 3);
+  // Each kill at stage 0 pays 10 coins over the first-run purse of 10; the wave clears saved them.
+  const int purse = 10 + r.kills * 10;
+  EXPECT_EQ(DataManager::instance->Money, purse);
+  EXPECT_EQ(SaveStore::Default().Saves().GetInt("Money", -1), purse);
+  EXPECT_EQ(SaveStore::Default().Saves().GetInt("StageIndex", -1), 0);
+}
+
+TEST_F(EndToEnd, TheBotPlaysAStageWithTraps) {
+  // A player who has come this far has bought upgrades on the way.
+  StoreTable& saves = SaveStore::Default().Saves();
+  saves.SetInt("StageIndex", 6);
+  saves.SetInt("Money", 10);
+  saves.SetInt("AttackLevel", 4);
+  saves.SetInt("HPLevel", 4);
+  HeadlessSession session(Autoplay(7));
+  ASSERT_TRUE(PlayUntilTheBossPanel(session, 60 * 60 * 20));
+  const RunReport& r = session.report();
+  EXPECT_EQ(r.kills, 6 + 7 + 8);
+  EXPECT_EQ(SaveStore::Default().Saves().GetInt("Money", -1), 10 + r.kills * 16);
+}
