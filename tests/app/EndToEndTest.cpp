@@ -60,8 +60,8 @@ TEST_F(EndToEnd, TheBotPlaysAStageWithTraps) {
   StoreTable& saves = SaveStore::Default().Saves();
   saves.SetInt("StageIndex", 6);
   saves.SetInt("Money", 10);
-  saves.SetInt("AttackLevel", 4);
-  saves.SetInt("HPLevel", 4);
+  saves.SetInt("AttackLevel", 8);
+  saves.SetInt("HPLevel", 8);
   HeadlessSession session(Autoplay(7));
   ASSERT_TRUE(PlayUntilTheBossPanel(session, 60 * 60 * 20));
   const RunReport& r = session.report();
