@@ -8,7 +8,7 @@
 namespace {
 constexpr Color kPortalCyan{0.35f, 0.9f, 1.0f, 0.9f};
 
-ParticleSystem* OneShot(GameObject* obj, int count, float lifetime) {
+ParticleSystem* AddOneShotBurst(GameObject* obj, int count, float lifetime) {
   auto* ps = obj->AddComponent<ParticleSystem>();
   ps->loop = false;
   ps->duration = lifetime;
@@ -21,7 +21,7 @@ ParticleSystem* OneShot(GameObject* obj, int count, float lifetime) {
 
 GameObject* BuildHudBurst(Transform* parent, const char* name, Color from, Color to, int count, float speed) {
   GameObject* obj = Ui::CreateObject(name, parent);
-  ParticleSystem* ps = OneShot(obj, count, 0.8f);
+  ParticleSystem* ps = AddOneShotBurst(obj, count, 0.8f);
   ps->useUnscaledTime = true;
   ps->shape = ParticleShape::Sphere;
   ps->startSpeed = {speed * 0.5f, speed};
@@ -41,7 +41,7 @@ GameObject* BuildPortalEffect(Transform* parent) {
   GameObject* portal = GameObject::Create("StartEndPortalEffect", parent);
   portal->transform.localPosition = Vector3(0, 0.05f, 0);
   // Rings of light that open on the floor one after another and close as the hero comes up.
-  ParticleSystem* rings = OneShot(portal, 1, 2.2f);
+  ParticleSystem* rings = AddOneShotBurst(portal, 1, 2.2f);
   rings->bursts = {ParticleBurst{0, 1}, ParticleBurst{0.35f, 1}, ParticleBurst{0.7f, 1}};
   rings->startLifetime = {1.6f, 1.6f};
   rings->shape = ParticleShape::Point;
@@ -53,7 +53,7 @@ GameObject* BuildPortalEffect(Transform* parent) {
   rings->renderMode = ParticleRenderMode::Horizontal;
 
   GameObject* sparks = GameObject::Create("Sparks", &portal->transform);
-  ParticleSystem* rise = OneShot(sparks, 30, 1.2f);
+  ParticleSystem* rise = AddOneShotBurst(sparks, 30, 1.2f);
   rise->duration = 1.8f;
   rise->rateOverTime = 35;
   rise->shape = ParticleShape::Circle;
@@ -72,7 +72,7 @@ GameObject* BuildConfetti(Transform* camera) {
   GameObject* obj = GameObject::Create("CelebrateEffect", camera);
   // Ahead of the camera and above the middle of its view, so the pieces fall across the screen.
   obj->transform.localPosition = Vector3(0, 8, 30);
-  ParticleSystem* ps = OneShot(obj, 120, 2.5f);
+  ParticleSystem* ps = AddOneShotBurst(obj, 120, 2.5f);
   ps->shape = ParticleShape::Sphere;
   ps->radius = 4;
   ps->startSpeed = {3, 8};

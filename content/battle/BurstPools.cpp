@@ -12,22 +12,12 @@ namespace {
 constexpr int kKillBursts = 8;
 constexpr int kHitBursts = 16;
 
-ParticleSystem* OneShot(GameObject* obj, int count, ValueRange lifetime) {
-  auto* ps = obj->AddComponent<ParticleSystem>();
-  ps->loop = false;
-  ps->duration = lifetime.max;
-  ps->rateOverTime = 0;
-  ps->bursts = {ParticleBurst{0, count}};
-  ps->startLifetime = lifetime;
-  return ps;
-}
-
 GameObject* KillBurst(Transform* world, int index) {
   GameObject* burst = GameObject::Create("EnemyDeadEffect" + std::to_string(index), world);
   // The flash ring spreads on the floor under the enemy's body centre.
   GameObject* ringObj = GameObject::Create("Ring", &burst->transform);
   ringObj->transform.localPosition = Vector3(0, -0.9f, 0);
-  ParticleSystem* ring = OneShot(ringObj, 1, {0.45f, 0.45f});
+  ParticleSystem* ring = AddOneShotBurst(ringObj, 1, {0.45f, 0.45f});
   ring->shape = ParticleShape::Point;
   ring->startSpeed = {0, 0};
   ring->startSize = {1.2f, 1.2f};
@@ -36,7 +26,7 @@ GameObject* KillBurst(Transform* world, int index) {
   ring->sprite = Sprite{SpriteShape::Ring};
   ring->renderMode = ParticleRenderMode::Horizontal;
 
-  ParticleSystem* embers = OneShot(burst, 26, {0.45f, 0.9f});
+  ParticleSystem* embers = AddOneShotBurst(burst, 26, {0.45f, 0.9f});
   embers->shape = ParticleShape::Sphere;
   embers->radius = 0.4f;
   embers->startSpeed = {5, 11};
@@ -50,7 +40,7 @@ GameObject* KillBurst(Transform* world, int index) {
   embers->sprite = Sprite{SpriteShape::Spark};
 
   GameObject* smokeObj = GameObject::Create("Smoke", &burst->transform);
-  ParticleSystem* smoke = OneShot(smokeObj, 8, {0.6f, 0.9f});
+  ParticleSystem* smoke = AddOneShotBurst(smokeObj, 8, {0.6f, 0.9f});
   smoke->shape = ParticleShape::Sphere;
   smoke->radius = 0.5f;
   smoke->startSpeed = {0.8f, 2};
@@ -67,7 +57,7 @@ GameObject* KillBurst(Transform* world, int index) {
 
 GameObject* HitBurst(Transform* world, int index) {
   GameObject* burst = GameObject::Create("EnemyHitEffect" + std::to_string(index), world);
-  ParticleSystem* sparks = OneShot(burst, 12, {0.2f, 0.35f});
+  ParticleSystem* sparks = AddOneShotBurst(burst, 12, {0.2f, 0.35f});
   sparks->shape = ParticleShape::Sphere;
   sparks->radius = 0.3f;
   sparks->startSpeed = {6, 12};
@@ -80,7 +70,7 @@ GameObject* HitBurst(Transform* world, int index) {
   sparks->sprite = Sprite{SpriteShape::Spark};
 
   GameObject* flashObj = GameObject::Create("Flash", &burst->transform);
-  ParticleSystem* flash = OneShot(flashObj, 1, {0.15f, 0.15f});
+  ParticleSystem* flash = AddOneShotBurst(flashObj, 1, {0.15f, 0.15f});
   flash->shape = ParticleShape::Point;
   flash->startSpeed = {0, 0};
   flash->startSize = {2.2f, 2.2f};

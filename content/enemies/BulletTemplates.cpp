@@ -38,7 +38,7 @@ GameObject* Blast(GameObject& bullet, const BulletLook& look) {
   auto* effect = blast->AddComponent<Bullet0Effect>();
   effect->Parent = &bullet;
 
-  ParticleSystem* flash = OneShot(blast, 1, {0.25f, 0.25f});
+  ParticleSystem* flash = AddOneShotBurst(blast, 1, {0.25f, 0.25f});
   flash->shape = ParticleShape::Point;
   flash->startSpeed = {0, 0};
   flash->startSize = {look.blast * 2, look.blast * 2};
@@ -47,7 +47,7 @@ GameObject* Blast(GameObject& bullet, const BulletLook& look) {
   flash->sprite = Sprite{SpriteShape::Ring};
   flash->renderMode = ParticleRenderMode::Horizontal;
   GameObject* sparksObj = GameObject::Create("Sparks", &blast->transform);
-  ParticleSystem* sparks = OneShot(sparksObj, 12, {0.2f, 0.45f});
+  ParticleSystem* sparks = AddOneShotBurst(sparksObj, 12, {0.2f, 0.45f});
   sparks->shape = ParticleShape::Sphere;
   sparks->radius = 0.2f;
   sparks->startSpeed = {3, 6};

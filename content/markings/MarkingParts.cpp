@@ -26,13 +26,3 @@ GameObject* PieceRoot(Transform* owner, const std::string& name) {
   root->SetActive(false);
   return root;
 }
-
-ParticleSystem* OneShot(GameObject* obj, int count, ValueRange lifetime) {
-  auto* ps = obj->AddComponent<ParticleSystem>();
-  ps->loop = false;
-  ps->duration = lifetime.max;
-  ps->rateOverTime = 0;
-  ps->bursts = {ParticleBurst{0, count}};
-  ps->startLifetime = lifetime;
-  return ps;
-}

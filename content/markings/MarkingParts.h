@@ -21,5 +21,3 @@ void AddFlatPicture(GameObject* obj, Mesh mesh, Color color, int sortingOrder);
 // The root of a marking or piece, switched off before anything is added: its creation step must wait for its
 // first showing, when the owner has wired it.
 GameObject* PieceRoot(Transform* owner, const std::string& name);
-// A particle system that plays one burst each time its object is switched on.
-ParticleSystem* OneShot(GameObject* obj, int count, ValueRange lifetime);

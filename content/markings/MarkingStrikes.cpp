@@ -28,7 +28,7 @@ StraightAttack* BuildHitPiece(Transform* owner, float width, float length, Color
 
   GameObject* glowObj = GameObject::Create("Flash", &root->transform);
   glowObj->transform.localPosition = Vector3(0, -kFloorBelowOwner, 0);
-  ParticleSystem* glow = OneShot(glowObj, 1, {0.3f, 0.3f});
+  ParticleSystem* glow = AddOneShotBurst(glowObj, 1, {0.3f, 0.3f});
   glow->shape = ParticleShape::Point;
   glow->startSpeed = {0, 0};
   const float glowSize = std::max(width, length) * 1.3f;
@@ -38,7 +38,7 @@ StraightAttack* BuildHitPiece(Transform* owner, float width, float length, Color
   glow->sprite = Sprite{SpriteShape::Glow};
   glow->renderMode = ParticleRenderMode::Horizontal;
 
-  ParticleSystem* sparks = OneShot(root, 10, {0.2f, 0.4f});
+  ParticleSystem* sparks = AddOneShotBurst(root, 10, {0.2f, 0.4f});
   sparks->shape = ParticleShape::Sphere;
   sparks->radius = std::min(width, length) * 0.4f;
   sparks->startSpeed = {4, 9};

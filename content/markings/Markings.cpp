@@ -25,7 +25,7 @@ GameObject* Blast(Transform* home, float diameter) {
   back->Timer = kBlastTime;
   back->Parent = home->gameObject;
 
-  ParticleSystem* ring = OneShot(blast, 1, {0.35f, 0.35f});
+  ParticleSystem* ring = AddOneShotBurst(blast, 1, {0.35f, 0.35f});
   ring->shape = ParticleShape::Point;
   ring->startSpeed = {0, 0};
   ring->startSize = {diameter * 0.5f, diameter * 0.5f};
@@ -35,7 +35,7 @@ GameObject* Blast(Transform* home, float diameter) {
   ring->renderMode = ParticleRenderMode::Horizontal;
 
   GameObject* sprayObj = GameObject::Create("Embers", &blast->transform);
-  ParticleSystem* spray = OneShot(sprayObj, 22, {0.3f, 0.6f});
+  ParticleSystem* spray = AddOneShotBurst(sprayObj, 22, {0.3f, 0.6f});
   spray->shape = ParticleShape::Sphere;
   spray->radius = 0.3f;
   spray->startSpeed = {2 * diameter, 4 * diameter};

@@ -212,3 +212,13 @@ float ParticleSystem::Random01() {
   rng_ ^= rng_ << 5;
   return float(rng_ >> 8) * (1.0f / 16777216.0f);
 }
+
+ParticleSystem* AddOneShotBurst(GameObject* obj, int count, ValueRange lifetime) {
+  auto* ps = obj->AddComponent<ParticleSystem>();
+  ps->loop = false;
+  ps->duration = lifetime.max;
+  ps->rateOverTime = 0;
+  ps->bursts = {ParticleBurst{0, count}};
+  ps->startLifetime = lifetime;
+  return ps;
+}

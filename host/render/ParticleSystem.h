@@ -46,6 +46,8 @@ struct Particle {
   float lifetime = 1;
 };
 
+class GameObject;
+
 class ParticleSystem : public Component {
  public:
   float duration = 1;
@@ -120,3 +122,6 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   RenderWorld* world_ = nullptr;
 };
+
+// A particle system on the object that plays one burst of `count` particles and stops (effects replay it).
+ParticleSystem* AddOneShotBurst(GameObject* obj, int count, ValueRange lifetime);
