@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "battle/GameManager.h"
 #include "battle/MapManager.h"
@@ -36,7 +37,8 @@ TEST_P(WaveSizes, GrowByOneOverTheThreeWaves) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, WaveSizes,
                          testing::Values(WaveCase{0, {5, 6, 7}}, WaveCase{7, {6, 7, 8}}, WaveCase{140, {40, 41, 42}},
-                                         WaveCase{1000, {40, 41, 42}}));
+                                         WaveCase{1000, {40, 41, 42}}),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST(CountIn, FreezesTheGameForThreeAndAHalfSecondsOfRealTime) {
   BattleWorld b;
@@ -94,7 +96,8 @@ TEST_P(Tutorial, HoldsTheCountInUntilTappedOnTheFirstThreeBattles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seen, Tutorial,
-                         testing::Values(TutorialCase{0, true}, TutorialCase{2, true}, TutorialCase{3, false}));
+                         testing::Values(TutorialCase{0, true}, TutorialCase{2, true}, TutorialCase{3, false}),
+                         [](const auto& info) { return std::to_string(info.param.seen) + "Times"; });
 
 TEST(CountIn, TheBossSmallStageGoesWithTheBossCaption) {
   BattleWorld b;
@@ -160,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Templates, LightRows,
                          testing::Values(LightCase{1, 0, 0}, LightCase{1, 1, 0}, LightCase{1, 5, 0},
                                          LightCase{2, 0, 0}, LightCase{2, 1, 1}, LightCase{2, 4, 0},
                                          LightCase{2, 7, 1}, LightCase{3, 3, 0}, LightCase{3, 4, 1},
-                                         LightCase{3, 2, -1}, LightCase{3, 5, -1}));
+                                         LightCase{3, 2, -1}, LightCase{3, 5, -1}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.templates) + "TemplatesStage" +
+                                  std::to_string(info.param.stage);
+                         });
 
 TEST(BossTemplates, TakeTurnsByStageNumber) {
   BattleWorld b;
