@@ -145,7 +145,7 @@ void GameManager::ObstacleSpawn() {
   const int32_t s = DataManager::instance->StageIndex;
   auto fill = [this](std::vector<GameObject*>& list, const Prefab& trap, int32_t count) {
     list.clear();
-    // The traps are a later addition: a battle without their templates has none.
+    // A battle built without trap templates (some tests) has no traps.
     if (!trap.build) return;
     for (int32_t i = 0; i < count; ++i) list.push_back(Instantiate(trap, TransformOf(obstaclesParent)));
   };

@@ -1,5 +1,7 @@
 // The crossbow: a heavy bow on a post at head height, its bolt nocked, and a faint lane on the floor ahead of
 // it that brightens as the string is drawn.
+#include <utility>
+
 #include "content/hero/HeroParts.h"
 #include "content/traps/CrossBowPose.h"
 #include "content/traps/TrapEffects.h"
@@ -81,9 +83,10 @@ Bow BuildBow(Transform* crossbow, const Looks& looks) {
   AddPart(bow, "Stock", kBox, {{0, 0, 0.05f}, {}, {0.34f, 0.2f, 1.9f}}, looks.wood);
   AddPart(bow, "Mount", kBox, {{0, -0.12f, -0.1f}, {}, {0.5f, 0.16f, 0.5f}}, looks.iron);
   for (float side : {-1.0f, 1.0f}) {
-    AddPart(bow, side < 0 ? "LimbL" : "LimbR", kBox, {{side * 0.5f, 0.02f, 0.72f}, {0, side * 16, 0}, {1.05f, 0.1f, 0.16f}},
-            looks.lacquer);
-    AddPart(bow, side < 0 ? "TipL" : "TipR", kBox, {{side * 1.0f, 0.02f, 0.58f}, {}, {0.12f, 0.14f, 0.12f}}, looks.iron);
+    AddPart(bow, side < 0 ? "LimbL" : "LimbR", kBox,
+            {{side * 0.5f, 0.02f, 0.72f}, {0, side * 16, 0}, {1.05f, 0.1f, 0.16f}}, looks.lacquer);
+    AddPart(bow, side < 0 ? "TipL" : "TipR", kBox, {{side * 1.0f, 0.02f, 0.58f}, {}, {0.12f, 0.14f, 0.12f}},
+            looks.iron);
   }
   MeshRenderer* cord = AddPart(bow, "String", kBox, {{0, 0.02f, 0.55f}, {}, {2.0f, 0.04f, 0.04f}}, looks.cord);
   return {pivot, cord->gameObject};
@@ -92,8 +95,8 @@ Bow BuildBow(Transform* crossbow, const Looks& looks) {
 MeshRenderer* BuildLane(Transform* crossbow) {
   const auto paint = Material::Make(Material::Shader::Unlit, {1, 0.3f, 0.15f, 0.06f}, "CrossBowLane");
   paint->SetFloat("_Mode", 2);
-  MeshRenderer* lane = AddPart(crossbow, "Lane", Mesh::Primitive(PrimitiveType::Quad),
-                               {{0, kFloor + 0.03f, 1.2f + kLaneLength / 2}, {90, 0, 0}, {0.45f, kLaneLength, 1}}, paint);
+  const PartPlacement ahead{{0, kFloor + 0.03f, 1.2f + kLaneLength / 2}, {90, 0, 0}, {0.45f, kLaneLength, 1}};
+  MeshRenderer* lane = AddPart(crossbow, "Lane", Mesh::Primitive(PrimitiveType::Quad), ahead, paint);
   lane->outlined = false;
   lane->castsShadow = false;
   return lane;
@@ -122,9 +125,9 @@ Prefab CrossBowTemplate() {
 
                   auto* animator = root.AddComponent<Animator>();
                   animator->AddClip("animation", 0, AnimationClip{"Reload", crossbow->Timer, false, {}});
-                  animator->AddClip("animation", 1,
-                                    AnimationClip{"Shoot", kShootLength, false,
-                                                  {AnimationEvent{kReleaseAt, [crossbow] { crossbow->CrossBowShot(); }}}});
+                  AnimationClip shoot{"Shoot", kShootLength, false, {}};
+                  shoot.events.push_back({kReleaseAt, [crossbow] { crossbow->CrossBowShot(); }});
+                  animator->AddClip("animation", 1, std::move(shoot));
                   auto* pose = root.AddComponent<CrossBowPose>();
                   pose->animator = animator;
                   pose->bow = bow.pivot;

@@ -14,6 +14,7 @@ namespace {
 constexpr float kRadius = 1.2f;
 constexpr float kBladeHeight = 0.35f;
 constexpr int kTeeth = 14;
+constexpr Mesh kDisc = Mesh::Primitive(PrimitiveType::Cylinder);
 
 void BuildBlade(Transform* saw) {
   const auto steel = Lit({0.72f, 0.75f, 0.8f, 1}, "SawSteel");
@@ -22,24 +23,22 @@ void BuildBlade(Transform* saw) {
   const auto hub = Lit({0.85f, 0.16f, 0.1f, 1}, "SawHub");
   const auto bolt = Lit({0.16f, 0.15f, 0.18f, 1}, "SawBolt");
   const float d = kRadius * 2 - 0.3f;
-  AddPart(saw, "Blade", Mesh::Primitive(PrimitiveType::Cylinder), {{0, kBladeHeight, 0}, {}, {d, 0.03f, d}}, steel);
+  AddPart(saw, "Blade", kDisc, {{0, kBladeHeight, 0}, {}, {d, 0.03f, d}}, steel);
   for (int i = 0; i < kTeeth; ++i) {
-    // Teeth lean the way the blade turns, so the spin reads from above.
+    // Raked teeth, so that the spin reads from above.
     const float yaw = 360.0f / kTeeth * static_cast<float>(i);
     GameObject* pivot = AddPivot(saw, "Tooth" + std::to_string(i), {0, kBladeHeight, 0}, {0, yaw, 0});
     AddPart(&pivot->transform, "Edge", Mesh::Primitive(PrimitiveType::Box),
             {{0, 0, kRadius - 0.2f}, {0, 35, 0}, {0.34f, 0.05f, 0.34f}}, edge);
   }
-  AddPart(saw, "Hub", Mesh::Primitive(PrimitiveType::Cylinder), {{0, kBladeHeight + 0.05f, 0}, {}, {0.9f, 0.08f, 0.9f}},
-          hub);
-  AddPart(saw, "Bolt", Mesh::Primitive(PrimitiveType::Cylinder), {{0, kBladeHeight + 0.14f, 0}, {}, {0.3f, 0.06f, 0.3f}},
-          bolt);
-  // Two slots through the hub, so its turn shows too.
+  AddPart(saw, "Hub", kDisc, {{0, kBladeHeight + 0.05f, 0}, {}, {0.9f, 0.08f, 0.9f}}, hub);
+  AddPart(saw, "Bolt", kDisc, {{0, kBladeHeight + 0.14f, 0}, {}, {0.3f, 0.06f, 0.3f}}, bolt);
+  // A slot across the hub, so that its turn shows too.
   AddPart(saw, "Slot", Mesh::Primitive(PrimitiveType::Box), {{0, kBladeHeight + 0.1f, 0}, {}, {0.75f, 0.06f, 0.12f}},
           bolt);
 }
 
-// Red and dark, flat under the blade: where it cuts, seen from the high camera.
+// A red ring on the floor round the blade: where it cuts, read from the high camera.
 void BuildWarningRing(Transform* saw) {
   const auto warn = Material::Make(Material::Shader::Unlit, {0.95f, 0.2f, 0.12f, 0.55f}, "SawWarning");
   warn->SetFloat("_Mode", 2);

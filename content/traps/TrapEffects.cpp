@@ -6,12 +6,7 @@
 GameObject* BuildSparkBurst(Transform* owner, const char* name, Vector3 at, Color hot, Color cool, int count) {
   GameObject* burst = GameObject::Create(name, owner);
   burst->transform.localPosition = at;
-  auto* sparks = burst->AddComponent<ParticleSystem>();
-  sparks->loop = false;
-  sparks->duration = 0.4f;
-  sparks->rateOverTime = 0;
-  sparks->bursts = {ParticleBurst{0, count}};
-  sparks->startLifetime = {0.2f, 0.4f};
+  ParticleSystem* sparks = AddOneShotBurst(burst, count, {0.2f, 0.4f});
   sparks->shape = ParticleShape::Circle;
   sparks->radius = 0.2f;
   sparks->startSpeed = {5, 10};

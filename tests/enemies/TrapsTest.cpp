@@ -82,7 +82,8 @@ class Traps : public ::testing::Test {
     return saw;
   }
   CrossBow* MakeCrossBow(Vector3 floorSpot, float yaw = 0) {
-    return Instantiate(game->obstacles[1], floorSpot + Vector3(0, -2, 0), Math::Euler(0, yaw, 0))->GetComponent<CrossBow>();
+    GameObject* obj = Instantiate(game->obstacles[1], floorSpot + Vector3(0, -2, 0), Math::Euler(0, yaw, 0));
+    return obj->GetComponent<CrossBow>();
   }
   static CrossBowArrow* Bolt(const CrossBow* crossbow) { return crossbow->arrow->GetComponent<CrossBowArrow>(); }
 
@@ -200,6 +201,20 @@ TEST_F(Traps, CrossBowShootsOnItsClipEventAndTheBoltFliesOneUnitPerStep) {
 
   // And again, Timer seconds after the last shot.
   ASSERT_TRUE(w.RunUntil([&] { return bolt->IsFly; }, 150));
+}
+
+TEST_F(Traps, CrossBowSwitchedOffMidShotWaitsItsTimerWhenBackOn) {
+  Block(w, "Wall", {0, 0, 12}, {20, 3, 2});
+  CrossBow* crossbow = MakeCrossBow({0, 0, 0});
+  CrossBowArrow* bolt = Bolt(crossbow);
+  ASSERT_TRUE(w.RunUntil([&] { return bolt->IsFly; }, 150));
+  ASSERT_EQ(crossbow->_ani->GetInteger("animation"), 1);
+  crossbow->gameObject->SetActive(false);
+  ASSERT_TRUE(w.RunUntil([&] { return !bolt->IsFly; }, 30));
+
+  crossbow->gameObject->SetActive(true);
+  EXPECT_FALSE(w.RunUntil([&] { return bolt->IsFly; }, 110));
+  EXPECT_TRUE(w.RunUntil([&] { return bolt->IsFly; }, 20));
 }
 
 TEST_F(Traps, BoltFliesThroughWhatIsNeitherWallNorHero) {
