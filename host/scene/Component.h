@@ -49,8 +49,15 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+  // Engine services tag the components they look after, so that their per-frame passes need no type look-ups.
+  enum class ServiceTag : std::uint8_t { None, UiElement, UiControl };
+  ServiceTag serviceTag() const { return serviceTag_; }
+
   // Which hooks a class overrides, so that frame passes skip the rest.
   enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kFocus = 16 };
+
+ protected:
+  ServiceTag serviceTag_ = ServiceTag::None;
 
  private:
   friend class GameObject;

@@ -14,6 +14,7 @@
 
 class RectTransform : public Component {
  public:
+  RectTransform() { serviceTag_ = ServiceTag::UiElement; }
   Vector2 sizeDelta{100, 100};
 
   Vector2 anchorMin() const { return anchorMin_; }

@@ -11,6 +11,7 @@ class UiSystem;
 
 class Selectable : public Component {
  public:
+  Selectable() { serviceTag_ = ServiceTag::UiControl; }
   bool interactable = true;
   Graphic* targetGraphic = nullptr;
   Color normalColor = Color::White();

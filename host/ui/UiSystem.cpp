@@ -39,10 +39,10 @@ void UiSystem::Layout(const ScreenState& screen) {
   // Parents come before children in the walk, so each element sees its parent's final rectangle.
   Walk([](GameObject& obj, Canvas&) {
     for (const auto& c : obj.components()) {
-      if (auto* rect = dynamic_cast<RectTransform*>(c.get()))
-        rect->Reconcile();
-      else if (auto* s = dynamic_cast<Selectable*>(c.get()))
-        s->BindTarget();
+      if (c->serviceTag() == Component::ServiceTag::UiElement)
+        static_cast<RectTransform*>(c.get())->Reconcile();
+      else if (c->serviceTag() == Component::ServiceTag::UiControl)
+        static_cast<Selectable*>(c.get())->BindTarget();
     }
   });
 }
