@@ -12,6 +12,7 @@
 #include "host/render/TrailRenderer.h"
 #include "host/scene/GameObject.h"
 #include "player/MaxSwordEffect.h"
+#include "player/PlayerMove.h"
 #include "player/SwordEffect.h"
 
 namespace {
@@ -151,8 +152,7 @@ GameObject* Aura(Transform* hero, const char* name, float size, Color ring, Colo
 }
 }  // namespace
 
-HeroEffects BuildHeroEffects(Transform* world, Transform* hero) {
-  HeroEffects fx;
+void BuildHeroEffects(Transform* world, Transform* hero, PlayerMove& fx) {
   fx.SwordEffect = BuildSlash(world);
   // Partial waves are live the moment they leave; the full wave's volume waits for the release.
   fx.MaxSwordEffect = BuildWave(world, "MaxSwordEffect", 5, 130, {0.3f, 0.78f, 1, 0.85f}, {0.75f, 0.95f, 1, 1});
@@ -197,5 +197,4 @@ HeroEffects BuildHeroEffects(Transform* world, Transform* hero) {
   fx.deadEffect = GameObject::Create("deadEffect", hero);
   Burst(fx.deadEffect, {0.25f, 0.1f, 0.35f, 1}, {0.05f, 0.05f, 0.08f, 1}, 50, 5, 1.1f, 1.2f)->additive = false;
   Off(fx.deadEffect);
-  return fx;
 }

@@ -69,25 +69,12 @@ GameObject* BuildHero(Transform* parent, Transform* hud) {
   pose->legR = model.legR;
   pose->legL = model.legL;
 
-  const HeroEffects fx = BuildHeroEffects(&effectsRoot->transform, &hero->transform);
   auto* move = hero->AddComponent<PlayerMove>();
   swording->_playerMove = move;
   move->_animator = animator;
   move->_material = model.torso;
   move->char_Weapon = model.weapons;
-  move->SwordEffect = fx.SwordEffect;
-  move->MaxSwordEffect = fx.MaxSwordEffect;
-  move->MaxSwordEffect2 = fx.MaxSwordEffect2;
-  move->MaxSwordChargeEffect = fx.MaxSwordChargeEffect;
-  move->ChargeEffect = fx.ChargeEffect;
-  move->ChargeEffect1 = fx.ChargeEffect1;
-  move->ChargeEffect2 = fx.ChargeEffect2;
-  move->GetHitEffect = fx.GetHitEffect;
-  move->DirArror = fx.DirArror;
-  move->Pointer = fx.Pointer;
-  move->LaserTrail = fx.LaserTrail;
-  move->deadEffect = fx.deadEffect;
-  move->buffShieldCrashEffect = fx.buffShieldCrashEffect;
+  BuildHeroEffects(&effectsRoot->transform, &hero->transform, *move);
   if (hud) {
     const HeroHud ui = BuildHeroHud(hud);
     move->HPBarImage = ui.HPBarImage;
