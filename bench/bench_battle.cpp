@@ -55,12 +55,17 @@ class Fight {
   Engine engine_;
 };
 
+// Out of line so that a profiler can be told to count only the measured frames.
+[[gnu::noinline]] void PlayMeasuredFrames(benchmark::State& state, Engine& engine) {
+  for (auto _ : state) engine.Frame(kFrame);
+}
+
 void RunFight(benchmark::State& state, int stageIndex, int waveSize) {
   Fight fight(stageIndex, waveSize);
   const double scaledStart = fight.engine().time.scaledTime;
   {
     AllocationProbe probe(state);
-    for (auto _ : state) fight.engine().Frame(kFrame);
+    PlayMeasuredFrames(state, fight.engine());
   }
   state.counters["enemies"] = fight.enemies();
   state.counters["fixed steps/frame"] =
@@ -70,14 +75,25 @@ void RunFight(benchmark::State& state, int stageIndex, int waveSize) {
 
 // 42 enemies of mixed kinds (the third wave of stage 141), its saws and crossbows, bullets and markings as they come.
 void BM_DensestWaveFrame(benchmark::State& state) { RunFight(state, 141, 42); }
-BENCHMARK(BM_DensestWaveFrame)->Unit(benchmark::kMicrosecond);
 
 // Waves of 5, 10, 20 and 40 at the stage that sends them first (StageIndex / 4 + 5).
 void BM_WaveFrameBySize(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   RunFight(state, (size - 5) * 4, size);
 }
-BENCHMARK(BM_WaveFrameBySize)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+// SLASHBOUND_BENCH_FRAMES fixes the number of measured frames, so that instruction counts of two builds
+// (under callgrind) cover the same moments of the fight.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const char* frames = std::getenv("SLASHBOUND_BENCH_FRAMES");
+  for (auto* b : {benchmark::RegisterBenchmark("BM_DensestWaveFrame", BM_DensestWaveFrame),
+                  benchmark::RegisterBenchmark("BM_WaveFrameBySize", BM_WaveFrameBySize)->Arg(5)->Arg(10)->Arg(20)->Arg(40)}) {
+    b->Unit(benchmark::kMicrosecond);
+    if (frames) b->Iterations(std::atoi(frames));
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -21,4 +21,6 @@ struct PhysicsBody {
   bool kinematic = false;
   float mass = -1;
   float drag = 0;
+  // Moved, reshaped or given new fixtures since the last step: its contacts need a look in the coming one.
+  bool stirred = true;
 };

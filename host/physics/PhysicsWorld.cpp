@@ -151,6 +151,7 @@ PhysicsBody* PhysicsWorld::CreateBody(GameObject& owner, b2BodyType type) {
   body->kinematic = type == b2_kinematicBody;
   body->mass = -1;
   body->drag = 0;
+  body->stirred = true;
   b2BodyDef def;
   def.type = type;
   def.position.Set(body->position.x, body->position.z);
@@ -216,6 +217,7 @@ void PhysicsWorld::Attach(Collider& c) {
   c.attached_ = c.attachedRigidbody();
   c.fixture_ = body->body->CreateFixture(&def);
   body->colliders.push_back(&c);
+  body->stirred = true;
   if (body->rigidbody && !body->kinematic) ApplyMass(*body);
 }
 
@@ -250,6 +252,7 @@ void PhysicsWorld::RehomeUnder(const Transform& root) {
     } else if (Rigidbody* now = c->attachedRigidbody(); now != c->attached_) {
       c->attached_ = now;
       c->fixture_->Refilter();
+      c->body_->stirred = true;
     }
   }
 }
@@ -311,7 +314,10 @@ void PhysicsWorld::SyncBody(PhysicsBody& body) {
     }
   }
   // Also refreshes the broad phase after a shape changed in place.
-  if (moved || reshaped) body.body->SetTransform({body.position.x, body.position.z}, 0);
+  if (moved || reshaped) {
+    body.body->SetTransform({body.position.x, body.position.z}, 0);
+    body.stirred = true;
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -342,6 +348,7 @@ void PhysicsWorld::SyncRigidbodies() {
     // Box2D would remake the contacts only at the end of the coming step; this has them made before it,
     // so the kept pairs meet them within that step.
     b.SetTransform(b.GetPosition(), 0);
+    body->stirred = true;
     if (!body->kinematic) ApplyMass(*body);
     // Triggers ride only dynamic bodies.
     RehomeUnder(*body->rigidbody->transform);
@@ -378,9 +385,28 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// Box2D solves every awake body as an island of its own, at a fixed cost each, and updates only the contacts
+// with an awake side. Bodies that move only by their transforms (kinematic ones, lone colliders) need to be
+// awake only in a step after they moved or changed: a contact of two bodies at rest cannot begin. A static
+// body that moved or came could begin a contact with any body at rest, so such a step wakes them all.
+// (Dynamic Rigidbodies stay awake: the solver moves them.)
+void PhysicsWorld::RestUnmoved() {
+  bool staticStirred = false;
+  for (const PhysicsBody* body : bodies_)
+    staticStirred |= body->stirred && body->body->GetType() == b2_staticBody;
+  for (PhysicsBody* body : bodies_) {
+    b2Body& b = *body->body;
+    const bool followsTransform = b.GetType() != b2_staticBody && (!body->rigidbody || body->kinematic);
+    // A body without fixtures (a kinematic Rigidbody whose triggers have bodies of their own) meets nothing.
+    if (followsTransform) b.SetAwake(!body->colliders.empty() && (body->stirred || staticStirred));
+    body->stirred = false;
+  }
+}
+
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   SyncRigidbodies();
+  RestUnmoved();
   world_.Step(dt, kVelocityIterations, kPositionIterations);
   touching_.clear();
   WriteBack();

@@ -74,6 +74,8 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   // Brings every body up to date with its transform; queries call it too, so they see this frame's moves.
   void SyncTransforms();
   void SyncRigidbodies();
+  // Puts to rest the bodies that only follow their transforms and did not move (see Step).
+  void RestUnmoved();
   void WriteBack();
   void Deliver(const Event& e);
 

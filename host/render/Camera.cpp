@@ -18,14 +18,13 @@ int Camera::pixelWidth() const { return Engine::Current().screen.width; }
 int Camera::pixelHeight() const { return Engine::Current().screen.height; }
 float Camera::aspect() const { return pixelHeight() > 0 ? float(pixelWidth()) / float(pixelHeight()) : 1.0f; }
 
-Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(RigidWorldMatrix(*transform)); }
-
 Matrix4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(fieldOfView * Math::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const Vector3 v = Vector3(worldToCameraMatrix() * Vector4(world, 1));
+  // The camera is rigid: undoing its turn is cheaper than inverting its matrix (enemy bars ask every frame).
+  const Vector3 v = glm::inverse(transform->rotation()) * (world - transform->position());
   const float t = std::tan(fieldOfView * 0.5f * Math::Deg2Rad);
   if (std::fabs(v.z) < 1e-6f) return {0.5f, 0.5f, v.z};
   const float ndcX = v.x / (v.z * t * aspect());

@@ -22,7 +22,6 @@ class Camera : public Component {
   int pixelHeight() const;
   float aspect() const;
 
-  Matrix4 worldToCameraMatrix() const;
   // Maps the camera's frame (x right, y up, z forward) to OpenGL clip space.
   Matrix4 projectionMatrix() const;
 

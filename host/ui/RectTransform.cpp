@@ -14,28 +14,33 @@ const RectTransform* RectTransform::parentRect() const {
   return cachedParentRect_;
 }
 
-Vector2 RectTransform::AnchorPointFor(Vector2 min, Vector2 max, Vector2 pivot) const {
-  const RectTransform* parent = parentRect();
+Vector2 RectTransform::AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot) {
   if (!parent) return {0, 0};
-  const Rect r = parent->rect();
   const Vector2 a = min + (max - min) * pivot;
-  return r.min() + a * r.size();
+  return parent->min() + a * parent->size();
 }
 
 void RectTransform::Reconcile() {
+  const RectTransform* parent = parentRect();
+  if (!parent) return ReconcileWithin(nullptr);
+  const Rect r = parent->rect();
+  ReconcileWithin(&r);
+}
+
+void RectTransform::ReconcileWithin(const Rect* parent) {
   const Transform* p = transform->parent();
   if (!anchorKnown_) {
     // A fresh element sits at its anchor: its position so far counts as relative to the default anchors.
-    anchorPoint_ = AnchorPointFor({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    anchorPoint_ = AnchorPointFor(parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
     anchorParent_ = p;
     anchorKnown_ = true;
   } else if (p != anchorParent_) {
     // A new parent keeps the local position as it was set.
-    anchorPoint_ = AnchorPointFor(anchorMin_, anchorMax_, pivot_);
+    anchorPoint_ = AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_);
     anchorParent_ = p;
     return;
   }
-  const Vector2 now = AnchorPointFor(anchorMin_, anchorMax_, pivot_);
+  const Vector2 now = AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_);
   if (now != anchorPoint_) {
     transform->localPosition.x += now.x - anchorPoint_.x;
     transform->localPosition.y += now.y - anchorPoint_.y;
@@ -73,14 +78,17 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   transform->localPosition.y = anchorPoint_.y + position.y;
 }
 
-Vector2 RectTransform::size() const {
-  const RectTransform* parent = parentRect();
-  const Vector2 stretch = parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0);
-  return sizeDelta + stretch;
-}
+Vector2 RectTransform::size() const { return rect().size(); }
 
 Rect RectTransform::rect() const {
-  const Vector2 s = size();
+  const RectTransform* parent = parentRect();
+  if (!parent) return RectWithin(nullptr);
+  const Rect r = parent->rect();
+  return RectWithin(&r);
+}
+
+Rect RectTransform::RectWithin(const Rect* parent) const {
+  const Vector2 s = sizeDelta + (parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0));
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 

@@ -39,11 +39,17 @@ class RectTransform : public Component {
   void GetWorldCorners(Vector3 corners[4]) const;
   bool ContainsScreenPoint(Vector2 screen) const;
 
-  // Brings the position up to date with the parent's rectangle; the UI system calls it every frame.
+  // Brings the position up to date with the parent's rectangle.
   void Reconcile();
+  // The same, given the parent's rectangle (null without a parent rectangle): the UI system's layout pass
+  // hands each element the rectangle it has just worked out for the parent, so no element walks up its
+  // ancestors every frame.
+  void ReconcileWithin(const Rect* parent);
+  // The element's rectangle inside a parent rectangle (null without one).
+  Rect RectWithin(const Rect* parent) const;
 
  private:
-  Vector2 AnchorPointFor(Vector2 min, Vector2 max, Vector2 pivot) const;
+  static Vector2 AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot);
   const RectTransform* parentRect() const;
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};

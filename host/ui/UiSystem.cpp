@@ -17,6 +17,30 @@ void WalkObject(GameObject& obj, Canvas& canvas, const std::function<void(GameOb
 }
 
 bool Catches(const Component* c) { return c && c->isActiveAndEnabled(); }
+
+// Lays out an object, then its children inside the rectangle it has just worked out (parents come first, so
+// each element sees its parent's final rectangle). `parent` is the parent object's rectangle, if it has one;
+// the walk's first object finds its own.
+void LayoutObject(GameObject& obj, const Rect* parent, bool first) {
+  if (!obj.activeSelf()) return;
+  Rect own;
+  const Rect* ownRect = nullptr;
+  for (const auto& c : obj.components()) {
+    if (c->serviceTag() == Component::ServiceTag::UiElement) {
+      auto* rect = static_cast<RectTransform*>(c.get());
+      if (first)
+        rect->Reconcile();
+      else
+        rect->ReconcileWithin(parent);
+      if (ownRect) continue;
+      own = first ? rect->rect() : rect->RectWithin(parent);
+      ownRect = &own;
+    } else if (c->serviceTag() == Component::ServiceTag::UiControl) {
+      static_cast<Selectable*>(c.get())->BindTarget();
+    }
+  }
+  for (Transform* child : obj.transform.children()) LayoutObject(*child->gameObject, ownRect, false);
+}
 }  // namespace
 
 UiSystem& UiSystem::Current() { return *Engine::Current().ui; }
@@ -36,15 +60,8 @@ void UiSystem::Walk(const std::function<void(GameObject&, Canvas&)>& visit) cons
 
 void UiSystem::Layout(const ScreenState& screen) {
   for (Canvas* canvas : canvases_) canvas->Fit(screen);
-  // Parents come before children in the walk, so each element sees its parent's final rectangle.
-  Walk([](GameObject& obj, Canvas&) {
-    for (const auto& c : obj.components()) {
-      if (c->serviceTag() == Component::ServiceTag::UiElement)
-        static_cast<RectTransform*>(c.get())->Reconcile();
-      else if (c->serviceTag() == Component::ServiceTag::UiControl)
-        static_cast<Selectable*>(c.get())->BindTarget();
-    }
-  });
+  for (Canvas* canvas : CanvasesInOrder())
+    if (canvas->gameObject->activeInHierarchy()) LayoutObject(*canvas->gameObject, nullptr, true);
 }
 
 UiHit UiSystem::Raycast(Vector2 screen) const {
