@@ -64,6 +64,8 @@ class Component {
   friend class Engine;
   friend class RoutineScheduler;
   template <class T>
+  friend class ComponentList;
+  template <class T>
   static constexpr std::uint8_t HooksOf();
 
   bool enabled_ = true;
@@ -75,6 +77,7 @@ class Component {
   std::uint8_t hooks_ = 0;
   std::uint64_t armedPass_ = 0;  // frame passes numbered at or below this one skip it
   std::uint32_t routines_ = 0xFFFFFFFFu;  // head of this component's routine list
+  std::uint32_t serviceSlot_ = 0xFFFFFFFFu;  // where a service's list holds it (a component is in one at most)
 };
 
 template <class T>
