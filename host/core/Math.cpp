@@ -5,10 +5,12 @@
 
 namespace Math {
 Quaternion Euler(const Vector3& d) {
-  const Quaternion qx = glm::angleAxis(d.x * Deg2Rad, Vector3(1, 0, 0));
-  const Quaternion qy = glm::angleAxis(d.y * Deg2Rad, Vector3(0, 1, 0));
-  const Quaternion qz = glm::angleAxis(d.z * Deg2Rad, Vector3(0, 0, 1));
-  return qy * qx * qz;
+  // Ry * Rx * Rz; poses turn about one axis at a time, so the axes without a turn are left out.
+  Quaternion q(1, 0, 0, 0);
+  if (d.y != 0) q = glm::angleAxis(d.y * Deg2Rad, Vector3(0, 1, 0));
+  if (d.x != 0) q = q * glm::angleAxis(d.x * Deg2Rad, Vector3(1, 0, 0));
+  if (d.z != 0) q = q * glm::angleAxis(d.z * Deg2Rad, Vector3(0, 0, 1));
+  return q;
 }
 
 static float Wrap360(float deg) {

@@ -164,7 +164,8 @@ TEST_P(TrapDamageByStage, GrowsWithTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Traps, TrapDamageByStage,
-                         ::testing::Values(DamageCase{0, 5, 10}, DamageCase{4, 25, 50}, DamageCase{11, 60, 120}));
+                         ::testing::Values(DamageCase{0, 5, 10}, DamageCase{4, 25, 50}, DamageCase{11, 60, 120}),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(Traps, CrossBowShootsOnItsClipEventAndTheBoltFliesOneUnitPerStep) {
   Block(w, "Wall", {0, 0, 30}, {20, 3, 2});
