@@ -15,7 +15,9 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  if (!parent_) return localRotation;
+  const Quaternion above = parent_->rotation();
+  return above == Quaternion(1, 0, 0, 0) ? localRotation : above * localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -70,12 +72,13 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  const Vector3 p = localPosition + localRotation * (localScale * local);
+  const Vector3 p = IsIdentity() ? local : localPosition + localRotation * (localScale * local);
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  if (IsIdentity()) return inParent;
   const Vector3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
   auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
   return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y),

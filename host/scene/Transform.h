@@ -64,6 +64,11 @@ class Transform {
   bool IsChildOf(const Transform* ancestor) const;
 
  private:
+  // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
+  // through them as they are, which saves the rotation math of every query through them.
+  bool IsIdentity() const {
+    return localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1);
+  }
   friend class GameObject;
   void DetachFromParent();
   Transform* parent_ = nullptr;
