@@ -59,6 +59,8 @@ void ScaleToStage(AI& ai, const CSVRow* row, int32_t monster, float s, float att
 void GameManager::MakeBullets() {
   BulletsTemp.assign(Bullets.size(), {});
   BulletIndex.assign(Bullets.size(), 0);
+  // Every pooled bullet may be in flight at once: listing them never grows the list in a fight.
+  BulletList.reserve(Bullets.size() * Num_Bullet);
   for (std::size_t k = 0; k < Bullets.size(); ++k) {
     BulletsTemp[k].reserve(Num_Bullet);
     for (int i = 0; i < Num_Bullet; ++i) {

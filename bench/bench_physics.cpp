@@ -1,11 +1,9 @@
 // The physics step at a battle's heaviest: 60 dynamic bodies, 100 static walls and blocks, 400 pooled
-// triggers of which 60 are out, riding on their owners. Reports the cost of one step (sync, Box2D,
-// write-back, event dispatch) and heap allocations per step, Box2D's own included.
+// triggers of which 60 are out, riding on their owners. Reports the cost of one step (sync, broad and narrow
+// phase, solver, write-back, event dispatch) and heap allocations per step.
 #include <benchmark/benchmark.h>
-#include <box2d/b2_settings.h>
 
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "bench/AllocationProbe.h"
@@ -15,11 +13,6 @@
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
 #include "host/scene/GameObject.h"
-
-// Box2D allocates through these (behind a PLT call); routing them through operator new lets the counter see
-// Box2D's allocations too.
-void* b2Alloc_Default(int32 size) { return ::operator new(static_cast<std::size_t>(size)); }
-void b2Free_Default(void* mem) { ::operator delete(mem); }
 
 namespace {
 constexpr float kStep = 0.02f;
@@ -99,7 +92,7 @@ class Battle {
 void BM_PhysicsStepBattle(benchmark::State& state) {
   Battle battle;
   int step = 0;
-  for (; step < 200; ++step) battle.Step(step);  // warm up Box2D's pools and our buffers
+  for (; step < 200; ++step) battle.Step(step);  // warm up the world's buffers
   AllocationProbe probe(state, "allocs/step");
   for (auto _ : state) battle.Step(step++);
 }

@@ -1,5 +1,4 @@
 # Every package comes from Debian (scripts/install-deps); nothing is downloaded at build time.
-find_package(box2d 2.4 CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)

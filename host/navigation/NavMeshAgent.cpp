@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "host/core/Engine.h"
-#include "host/navigation/NavMeshObstacle.h"
 #include "host/navigation/Navigation.h"
 #include "host/scene/Transform.h"
 
@@ -115,11 +114,11 @@ void NavMeshAgent::FollowDestination(Navigation& nav, int& replans) {
 
 Vector2 NavMeshAgent::AvoidObstacles(const Navigation& nav, Vector2 from, Vector2 step) const {
   const float length = glm::length(step);
-  if (length < 1e-6f || nav.obstacles().empty()) return step;
+  if (length < 1e-6f || nav.footprints().empty()) return step;
   Vector2 dir = step / length;
-  for (const NavMeshObstacle* o : nav.obstacles()) {
-    const float clear = o->floorRadius() + radius;
-    const Vector2 rel = o->floorCentre() - from;
+  for (const Navigation::Footprint& o : nav.footprints()) {
+    const float clear = o.radius + radius;
+    const Vector2 rel = o.centre - from;
     const float dist = glm::length(rel);
     if (dist - clear > length + kLookAhead || glm::dot(rel, dir) <= 0) continue;
     const float side = Cross(dir, rel);
@@ -130,11 +129,11 @@ Vector2 NavMeshAgent::AvoidObstacles(const Navigation& nav, Vector2 from, Vector
     dir = dist > clear ? Rotate(towards, turn * std::asin(clear / dist)) : Rotate(towards, turn * 1.5707964f);
   }
   Vector2 to = from + dir * length;
-  for (const NavMeshObstacle* o : nav.obstacles()) {
-    const float clear = o->floorRadius() + radius;
-    const Vector2 out = to - o->floorCentre();
+  for (const Navigation::Footprint& o : nav.footprints()) {
+    const float clear = o.radius + radius;
+    const Vector2 out = to - o.centre;
     const float d = glm::length(out);
-    if (d < clear) to = o->floorCentre() + (d > 1e-6f ? out / d : -dir) * clear;
+    if (d < clear) to = o.centre + (d > 1e-6f ? out / d : -dir) * clear;
   }
   return to - from;
 }

@@ -20,6 +20,7 @@ void Navigation::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMe
 Navigation::Navigation() : filter_(std::make_unique<dtQueryFilter>()) {
   agents_.reserve(256);
   obstacles_.reserve(64);
+  footprints_.reserve(64);
 }
 
 Navigation::~Navigation() = default;
@@ -47,6 +48,9 @@ bool Navigation::Build(const NavMeshSource& source) {
 
 void Navigation::Advance(float dt) {
   if (!mesh_) return;
+  // Every agent steers around every obstacle: their world transforms are read here once, not per agent.
+  footprints_.clear();
+  for (const NavMeshObstacle* o : obstacles_) footprints_.push_back({o->floorCentre(), o->floorRadius()});
   int replans = kReplansPerFrame;
   for (NavMeshAgent* a : agents_) a->Advance(*this, dt, replans);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/core/Math.h"
 #include "host/navigation/NavMeshBuilder.h"
 
 class dtNavMeshQuery;
@@ -16,6 +17,12 @@ class NavMeshObstacle;
 
 class Navigation {
  public:
+  // An enabled obstacle as agents steer around it: where it stands on the floor and how far it reaches.
+  struct Footprint {
+    Vector2 centre;
+    float radius;
+  };
+
   Navigation();
   ~Navigation();
   Navigation(const Navigation&) = delete;
@@ -33,7 +40,8 @@ class Navigation {
   dtNavMeshQuery& query() { return *query_; }
   const dtQueryFilter& filter() const { return *filter_; }
   float floorHeight() const { return floorHeight_; }
-  const std::vector<NavMeshObstacle*>& obstacles() const { return obstacles_; }
+  // Taken once per advance, before any agent moves.
+  const std::vector<Footprint>& footprints() const { return footprints_; }
 
  private:
   struct QueryDeleter {
@@ -45,4 +53,5 @@ class Navigation {
   float floorHeight_ = 0;
   std::vector<NavMeshAgent*> agents_;
   std::vector<NavMeshObstacle*> obstacles_;
+  std::vector<Footprint> footprints_;
 };

@@ -3,6 +3,7 @@
 // (or deactivating its object) takes it out of the world: no events, no queries. A trigger reports overlaps
 // through OnTriggerEnter; a solid collider blocks dynamic bodies and reports OnCollisionEnter.
 #include <cstddef>
+#include <cstdint>
 
 #include "host/physics/FloorShape.h"
 #include "host/physics/WorldMatrix.h"
@@ -10,7 +11,6 @@
 
 class Rigidbody;
 struct PhysicsBody;
-class b2Fixture;
 
 class Collider : public Component {
  public:
@@ -33,17 +33,15 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  PhysicsBody* body_ = nullptr;  // the body holding the fixture; set while the collider is in the world
-  std::size_t slot_ = 0;
-  b2Fixture* fixture_ = nullptr;
-  bool ownsBody_ = false;
+  PhysicsBody* body_ = nullptr;  // the Rigidbody's body it rides on; null while static
+  std::size_t slot_ = 0;         // in the world's list
+  std::uint32_t serial_ = 0;     // new each time it joins the world (or turns trigger or solid); 0 outside it
   bool registeredTrigger_ = false;
-  Rigidbody* attached_ = nullptr;
   Transform* parentSeen_ = nullptr;
-  // What the fixture's shape was built from: the collider's own sizes, its axes in the world, and where it
-  // stood relative to its body.
+  // What the shape was built from, compared each step to notice moves and edits.
+  WorldMatrix worldSeen_{};
   Vector3 centerSeen_{0, 0, 0};
-  Vector4 dimensionsSeen_{0, 0, 0, 0};
-  glm::mat3 axesSeen_{1.0f};
-  Vector3 offsetSeen_{0, 0, 0};
+  Vector4 dimensionsSeen_{-1, -1, -1, -1};
+  FloorShape shape_{};
+  Vector2 lo_{0, 0}, hi_{0, 0};  // the shape's box
 };

@@ -4,10 +4,17 @@
 #include <cmath>
 
 namespace {
-// Thinner outlines would be welded away by the physics world, which then aborts.
+// Thinner outlines have no usable edge normals.
 constexpr float kMinThickness = 0.02f;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+void FillNormals(FloorShape& s) {
+  for (int i = 0; i < s.count; ++i) {
+    const Vector2 edge = s.points[(i + 1) % s.count] - s.points[i];
+    s.normals[i] = glm::normalize(Vector2(edge.y, -edge.x));
+  }
+}
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 ab = b - a;
@@ -75,6 +82,7 @@ FloorShape FloorShape::Outline(const Vector2* input, int n) {
     s.points = {a - ext - side, b + ext - side, b + ext + side, a - ext + side};
   }
   s.centre = (lo + hi) * 0.5f;
+  FillNormals(s);
   return s;
 }
 
@@ -88,6 +96,7 @@ FloorShape FloorShape::Rectangle(Vector2 c, Vector2 a, Vector2 b) {
   s.centre = c;
   s.count = 4;
   s.points = {c - a - b, c + a - b, c + a + b, c - a + b};
+  FillNormals(s);
   return s;
 }
 
@@ -108,4 +117,54 @@ FloorShape FloorShape::Offset(Vector2 by) const {
   s.centre += by;
   for (int i = 0; i < count; ++i) s.points[i] += by;
   return s;
+}
+
+void FloorShape::Bounds(Vector2& lo, Vector2& hi) const {
+  if (IsCircle()) {
+    lo = centre - Vector2(radius);
+    hi = centre + Vector2(radius);
+    return;
+  }
+  lo = hi = points[0];
+  for (int i = 1; i < count; ++i) {
+    lo = glm::min(lo, points[i]);
+    hi = glm::max(hi, points[i]);
+  }
+}
+
+bool FloorShape::Raycast(Vector2 origin, Vector2 d, float maxDistance, float& distance, Vector2& normal) const {
+  if (IsCircle()) {
+    const Vector2 s = origin - centre;
+    const float c = glm::dot(s, s) - radius * radius;
+    if (c < 0) return false;  // starts inside
+    const float b = glm::dot(s, d);
+    const float disc = b * b - c;
+    if (disc < 0) return false;
+    const float t = -b - std::sqrt(disc);
+    if (t < 0 || t > maxDistance) return false;
+    distance = t;
+    normal = glm::normalize(s + d * t);
+    return true;
+  }
+  // Clip the ray against every edge's half-plane; it hits where it last enters.
+  float lower = 0, upper = maxDistance;
+  int entered = -1;
+  for (int i = 0; i < count; ++i) {
+    const Vector2 n = EdgeNormal(i);
+    const float numerator = glm::dot(n, points[i] - origin);
+    const float denominator = glm::dot(n, d);
+    if (denominator == 0) {
+      if (numerator < 0) return false;
+    } else if (denominator < 0 && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      entered = i;
+    } else if (denominator > 0 && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return false;
+  }
+  if (entered < 0) return false;
+  distance = lower;
+  normal = EdgeNormal(entered);
+  return true;
 }

@@ -17,9 +17,17 @@ struct FloorShape {
   // Zero inside, else the distance from the point to the shape's edge.
   float DistanceTo(Vector2 point) const;
   FloorShape Offset(Vector2 by) const;
+  // The smallest box around the shape.
+  void Bounds(Vector2& lo, Vector2& hi) const;
+  // Where a ray along a unit direction first enters the shape within maxDistance; a ray starting inside
+  // does not hit it.
+  bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const;
+  // The outward normal of the edge from point i to the next (outlines only).
+  Vector2 EdgeNormal(int i) const { return normals[i]; }
 
   Vector2 centre{0, 0};
   float radius = 0;
   int count = 0;  // outline points, counter-clockwise; 0 for a circle
   std::array<Vector2, kMaxPoints> points{};
+  std::array<Vector2, kMaxPoints> normals{};  // of the edges, worked out once with the points
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The physics world on the floor plane (Box2D x = world x, Box2D y = world z; heights stay in the transforms),
+// The physics world on the floor plane (Vector2.x = world x, Vector2.y = world z; heights stay in the transforms),
 // and the queries game code calls: Physics::Raycast, Physics::OverlapSphere.
 //
 // Events, buffered during the step and delivered after it to every component of both objects (disabled

@@ -1,26 +1,24 @@
 #pragma once
-// One Box2D body and what it mirrors: a Rigidbody with the colliders riding on it, or a lone collider.
+// A Rigidbody as the physics world moves it; the colliders of its object and its children ride on it.
 #include <cstddef>
-#include <vector>
 
 #include "host/core/Math.h"
 
-class b2Body;
-class Collider;
 class GameObject;
 class Rigidbody;
 
 struct PhysicsBody {
-  b2Body* body = nullptr;
   GameObject* owner = nullptr;
-  Rigidbody* rigidbody = nullptr;  // null for a lone collider's body
-  std::vector<Collider*> colliders;
-  Vector3 position{0, 0, 0};  // the owner's world position when the body was last brought up to date
+  Rigidbody* rigidbody = nullptr;
   std::size_t slot = 0;
-  // The Rigidbody values the body was last given.
-  bool kinematic = false;
-  float mass = -1;
-  float drag = 0;
-  // Moved, reshaped or given new fixtures since the last step: its contacts need a look in the coming one.
-  bool stirred = true;
+  // Read from the Rigidbody and the owner's transform at the start of each step.
+  bool dynamic = false;
+  Vector3 position{0, 0, 0};
+  Vector2 velocity{0, 0};
+  float inverseMass = 1;
+  Vector2 sweep{0, 0};  // the move its velocity asks for this step
+  // The step's motion so far; the colliders riding on it are where their shapes say, moved by this.
+  Vector2 moved{0, 0};
+  // Half the smallest solid collider's width: the longest move that cannot carry it past a wall's face.
+  float reach = 0;
 };

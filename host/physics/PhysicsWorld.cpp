@@ -1,21 +1,28 @@
 #include "host/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/physics/Collider.h"
 #include "host/physics/Collision.h"
+#include "host/physics/FloorContact.h"
 #include "host/physics/Rigidbody.h"
 #include "host/scene/GameObject.h"
 
 namespace {
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-// Box2D needs a finite segment; no arena is this long.
+// Outlines have a thin skin: shapes touch while their gap is under their skins, so a body resting against a
+// wall (or easing out of another body) stays in contact with it.
+constexpr float kSkin = 0.01f;
+// Boxes are widened by the thickest skins, so that every touching pair is found.
+constexpr float kMargin = 2 * kSkin;
+// The longest move of a body in one step, as a cap on runaway velocities.
+constexpr float kMaxMove = 2.0f;
+// No arena is this long; it keeps an endless ray's box finite.
 constexpr float kFarthestRay = 1.0e5f;
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-
 bool Live(const Collider& c) { return c.isActiveAndEnabled(); }
+
+float SkinOf(const FloorShape& s) { return s.IsCircle() ? 0.0f : kSkin; }
 
 bool InMask(const Collider& c, std::uint32_t mask) {
   const int layer = c.gameObject->layer;
@@ -24,40 +31,8 @@ bool InMask(const Collider& c, std::uint32_t mask) {
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 
-// Outlines are already convex and counter-clockwise with no tiny edges, so Box2D's own hull pass (Set) is
-// skipped: this fills what Set would.
-void SetPolygon(b2PolygonShape& poly, const FloorShape& s) {
-  poly.m_count = s.count;
-  b2Vec2 centroid(0, 0);
-  float area = 0;
-  const b2Vec2 origin(s.points[0].x, s.points[0].y);
-  for (int i = 0; i < s.count; ++i) {
-    const b2Vec2 v(s.points[i].x, s.points[i].y);
-    const b2Vec2 next(s.points[(i + 1) % s.count].x, s.points[(i + 1) % s.count].y);
-    poly.m_vertices[i] = v;
-    b2Vec2 edge = next - v;
-    edge.Normalize();
-    poly.m_normals[i] = b2Cross(edge, 1.0f);
-    const float triangle = 0.5f * b2Cross(v - origin, next - origin);
-    area += triangle;
-    centroid += (triangle / 3.0f) * (v - origin + next - origin);
-  }
-  poly.m_centroid = origin + (1.0f / area) * centroid;
-}
-
-// The fixture's shape back in world x–z (bodies never turn, so only the position moves it).
-FloorShape WorldShapeOf(const b2Fixture& f) {
-  const b2Vec2 at = f.GetBody()->GetPosition();
-  const b2Shape* shape = f.GetShape();
-  if (shape->GetType() == b2Shape::e_circle) {
-    const auto* circle = static_cast<const b2CircleShape*>(shape);
-    return FloorShape::Circle({circle->m_p.x + at.x, circle->m_p.y + at.y}, circle->m_radius);
-  }
-  const auto* poly = static_cast<const b2PolygonShape*>(shape);
-  FloorShape s;
-  s.count = poly->m_count;
-  for (int i = 0; i < poly->m_count; ++i) s.points[i] = {poly->m_vertices[i].x + at.x, poly->m_vertices[i].y + at.y};
-  return s;
+bool BoxesMeet(Vector2 lo, Vector2 hi, Vector2 lo2, Vector2 hi2) {
+  return lo.x <= hi2.x && lo2.x <= hi.x && lo.y <= hi2.y && lo2.y <= hi.y;
 }
 
 // An object hears of a contact only while both colliders are still in the world; once it does, all its
@@ -71,16 +46,14 @@ void CallAll(Collider& self, Collider& other, Hook hook) {
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)) {
-  world_.SetAllowSleeping(false);
-  world_.SetContactListener(this);
-  world_.SetContactFilter(this);
-  events_.reserve(256);
-  touching_.reserve(64);
-  scratch_.reserve(64);
-  switched_.reserve(64);
-  bodies_.reserve(1024);
+PhysicsWorld::PhysicsWorld() {
+  bodies_.reserve(256);
   colliders_.reserve(1024);
+  candidates_.reserve(1024);
+  pairs_.reserve(1024);
+  touching_.reserve(512);
+  wasTouching_.reserve(512);
+  events_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -88,85 +61,77 @@ PhysicsWorld::~PhysicsWorld() = default;
 // ---- membership ----
 
 void PhysicsWorld::Add(Collider& c) {
-  if (c.body_) return;
-  Attach(c);
+  if (c.serial_) return;
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
+  c.parentSeen_ = c.transform->parent();
+  c.body_ = BodyFor(c);
+  c.dimensionsSeen_ = Vector4(-1);  // builds its shape at the next look
+  Join(c);
+}
+
+void PhysicsWorld::Join(Collider& c) {
+  c.serial_ = nextSerial_++;
+  c.registeredTrigger_ = c.isTrigger;
+  broad_.Insert(c, c.serial_);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-  if (!c.body_) return;
-  Detach(c);
-  Forget(c);
+  if (!c.serial_) return;
+  broad_.Erase(c.serial_);
+  colliders_[c.slot_] = nullptr;
+  ++holes_;
+  c.serial_ = 0;
+  c.body_ = nullptr;
 }
 
-void PhysicsWorld::Forget(Collider& c) {
-  Collider* last = colliders_.back();
-  colliders_[c.slot_] = last;
-  last->slot_ = c.slot_;
-  colliders_.pop_back();
+void PhysicsWorld::Compact() {
+  if (!holes_) return;
+  std::size_t n = 0;
+  for (Collider* c : colliders_) {
+    if (!c) continue;
+    c->slot_ = n;
+    colliders_[n++] = c;
+  }
+  colliders_.resize(n);
+  holes_ = 0;
 }
 
 void PhysicsWorld::Add(Rigidbody& rb) {
   if (rb.body_) return;
-  PhysicsBody* body = CreateBody(*rb.gameObject, rb.isKinematic ? b2_kinematicBody : b2_dynamicBody);
-  body->rigidbody = &rb;
-  body->kinematic = rb.isKinematic;
-  rb.body_ = body;
-  if (!body->kinematic) ApplyMass(*body);
+  rb.body_ = CreateBody(rb);
   RehomeUnder(*rb.transform);
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
   PhysicsBody* body = rb.body_;
   if (!body) return;
-  KeepTouching(*body->body);
-  scratch_ = body->colliders;
-  for (Collider* c : scratch_) Detach(*c);
   rb.body_ = nullptr;
+  // Riders that were re-parented away since the last step still point at it.
+  for (Collider* c : colliders_)
+    if (c && (c->body_ == body || c->transform->IsChildOf(rb.transform))) c->body_ = BodyFor(*c);
   DestroyBody(body);
-  for (Collider* c : scratch_) {
-    if (Live(*c))
-      Attach(*c);
-    else
-      Forget(*c);
-  }
-  RehomeUnder(*rb.transform);
 }
 
-PhysicsBody* PhysicsWorld::CreateBody(GameObject& owner, b2BodyType type) {
+PhysicsBody* PhysicsWorld::CreateBody(Rigidbody& rb) {
   PhysicsBody* body;
   if (spare_.empty()) {
     pool_.push_back(std::make_unique<PhysicsBody>());
     body = pool_.back().get();
-    body->colliders.reserve(8);
   } else {
     body = spare_.back();
     spare_.pop_back();
   }
-  body->owner = &owner;
-  body->rigidbody = nullptr;
-  body->colliders.clear();
-  body->position = owner.transform.position();
-  body->kinematic = type == b2_kinematicBody;
-  body->mass = -1;
-  body->drag = 0;
-  body->stirred = true;
-  b2BodyDef def;
-  def.type = type;
-  def.position.Set(body->position.x, body->position.z);
-  def.fixedRotation = true;
-  def.allowSleep = false;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(body);
-  body->body = world_.CreateBody(&def);
+  *body = PhysicsBody{};
+  body->owner = rb.gameObject;
+  body->rigidbody = &rb;
+  body->position = rb.transform->position();
   body->slot = bodies_.size();
   bodies_.push_back(body);
   return body;
 }
 
 void PhysicsWorld::DestroyBody(PhysicsBody* body) {
-  world_.DestroyBody(body->body);
-  body->body = nullptr;
   PhysicsBody* last = bodies_.back();
   bodies_[body->slot] = last;
   last->slot = body->slot;
@@ -174,275 +139,173 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
   spare_.push_back(body);
 }
 
-PhysicsBody* PhysicsWorld::HomeFor(const Collider& c) const {
+PhysicsBody* PhysicsWorld::BodyFor(const Collider& c) {
   const Rigidbody* rb = c.attachedRigidbody();
-  if (!rb || !rb->body_) return nullptr;
-  // A trigger on a kinematic body would meet nothing static: it keeps a body of its own.
-  if (c.isTrigger && rb->body_->kinematic) return nullptr;
-  return rb->body_;
-}
-
-void PhysicsWorld::Attach(Collider& c) {
-  PhysicsBody* body = HomeFor(c);
-  c.ownsBody_ = body == nullptr;
-  if (body)
-    SyncBody(*body);  // the new shape is laid out relative to where the body stands now
-  else
-    body = CreateBody(*c.gameObject, c.isTrigger ? b2_dynamicBody : b2_staticBody);
-
-  const WorldMatrix world = WorldMatrix::Of(*c.transform);
-  const FloorShape s = c.Project(world).Offset(-Flat(body->position));
-  b2CircleShape circle;
-  b2PolygonShape poly;
-  b2FixtureDef def;
-  if (s.IsCircle()) {
-    circle.m_p.Set(s.centre.x, s.centre.y);
-    circle.m_radius = s.radius;
-    def.shape = &circle;
-  } else {
-    SetPolygon(poly, s);
-    def.shape = &poly;
-  }
-  def.isSensor = c.isTrigger;
-  def.friction = 0;
-  def.density = 1;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  c.body_ = body;
-  c.registeredTrigger_ = c.isTrigger;
-  c.centerSeen_ = c.center;
-  c.dimensionsSeen_ = c.Dimensions();
-  c.axesSeen_ = world.linear;
-  c.offsetSeen_ = world.translation - body->position;
-  c.parentSeen_ = c.transform->parent();
-  c.attached_ = c.attachedRigidbody();
-  c.fixture_ = body->body->CreateFixture(&def);
-  body->colliders.push_back(&c);
-  body->stirred = true;
-  if (body->rigidbody && !body->kinematic) ApplyMass(*body);
-}
-
-void PhysicsWorld::Detach(Collider& c) {
-  PhysicsBody* body = c.body_;
-  std::erase(body->colliders, &c);
-  if (c.ownsBody_) {
-    DestroyBody(body);
-  } else {
-    body->body->DestroyFixture(c.fixture_);
-    if (body->rigidbody && !body->kinematic) ApplyMass(*body);
-  }
-  c.body_ = nullptr;
-  c.fixture_ = nullptr;
-  c.ownsBody_ = false;
-}
-
-void PhysicsWorld::Rehome(Collider& c) {
-  KeepTouching(c);
-  Detach(c);
-  Attach(c);
+  return rb ? rb->body_ : nullptr;
 }
 
 void PhysicsWorld::RehomeUnder(const Transform& root) {
-  scratch_.clear();
   for (Collider* c : colliders_)
-    if (c->transform->IsChildOf(&root)) scratch_.push_back(c);
-  for (Collider* c : scratch_) {
-    PhysicsBody* home = HomeFor(*c);
-    if (home != (c->ownsBody_ ? nullptr : c->body_)) {
-      Rehome(*c);
-    } else if (Rigidbody* now = c->attachedRigidbody(); now != c->attached_) {
-      c->attached_ = now;
-      c->fixture_->Refilter();
-      c->body_->stirred = true;
-    }
-  }
+    if (c && c->transform->IsChildOf(&root)) c->body_ = BodyFor(*c);
 }
 
-void PhysicsWorld::ApplyMass(PhysicsBody& body) {
-  // Box2D derives mass from the shapes; the body's own mass wins, centred on the object's origin.
-  b2MassData data;
-  data.mass = std::max(body.rigidbody->mass, 1e-4f);
-  data.center.SetZero();
-  data.I = 0;
-  body.body->SetMassData(&data);
-  body.mass = body.rigidbody->mass;
-}
+// ---- keeping shapes in step with transforms ----
 
-void PhysicsWorld::KeepTouching(b2Body& body) {
-  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
-    if (e->contact->IsTouching())
-      touching_.push_back({ColliderOf(e->contact->GetFixtureA()), ColliderOf(e->contact->GetFixtureB())});
-}
-
-void PhysicsWorld::KeepTouching(const Collider& c) {
-  for (b2ContactEdge* e = c.body_->body->GetContactList(); e; e = e->next) {
-    b2Fixture* a = e->contact->GetFixtureA();
-    b2Fixture* b = e->contact->GetFixtureB();
-    if (e->contact->IsTouching() && (a == c.fixture_ || b == c.fixture_))
-      touching_.push_back({ColliderOf(a), ColliderOf(b)});
-  }
-}
-
-// ---- keeping bodies in step with transforms ----
-
-void PhysicsWorld::Reshape(Collider& c, const WorldMatrix& world, const PhysicsBody& body) {
-  const FloorShape s = c.Project(world).Offset(-Flat(body.position));
-  b2Shape* shape = c.fixture_->GetShape();
-  if (shape->GetType() == b2Shape::e_circle) {
-    auto* circle = static_cast<b2CircleShape*>(shape);
-    circle->m_p.Set(s.centre.x, s.centre.y);
-    circle->m_radius = s.radius;
-  } else {
-    SetPolygon(*static_cast<b2PolygonShape*>(shape), s);
-  }
-  c.centerSeen_ = c.center;
-  c.dimensionsSeen_ = c.Dimensions();
-  c.axesSeen_ = world.linear;
-  c.offsetSeen_ = world.translation - body.position;
-}
-
-void PhysicsWorld::SyncBody(PhysicsBody& body) {
-  const WorldMatrix owner = WorldMatrix::Of(body.owner->transform);
-  const bool moved = owner.translation != body.position;
-  body.position = owner.translation;
-  bool reshaped = false;
-  for (Collider* c : body.colliders) {
-    const WorldMatrix world = c->gameObject == body.owner ? owner : WorldMatrix::Of(*c->transform);
-    if (world.linear != c->axesSeen_ || world.translation - body.position != c->offsetSeen_ ||
-        c->center != c->centerSeen_ || c->Dimensions() != c->dimensionsSeen_) {
-      Reshape(*c, world, body);
-      reshaped = true;
-    }
-  }
-  // Also refreshes the broad phase after a shape changed in place.
-  if (moved || reshaped) {
-    body.body->SetTransform({body.position.x, body.position.z}, 0);
-    body.stirred = true;
-  }
-}
-
-void PhysicsWorld::SyncTransforms() {
-  scratch_.clear();
-  for (Collider* c : colliders_)
-    if (c->isTrigger != c->registeredTrigger_ || c->transform->parent() != c->parentSeen_) scratch_.push_back(c);
-  for (Collider* c : scratch_) {
+void PhysicsWorld::SyncMembership() {
+  for (Collider* c : colliders_) {
     if (c->isTrigger != c->registeredTrigger_) {
-      Detach(*c);
-      Attach(*c);
-    } else {
-      // Re-parented: it may ride another body now, and the filter's rules may have changed.
-      Rehome(*c);
+      // A different kind of collider: its pairs start afresh.
+      broad_.Erase(c->serial_);
+      Join(*c);
+    }
+    if (c->transform->parent() != c->parentSeen_) {
+      c->parentSeen_ = c->transform->parent();
+      c->body_ = BodyFor(*c);
     }
   }
-  for (PhysicsBody* body : bodies_) SyncBody(*body);
 }
 
-void PhysicsWorld::SyncRigidbodies() {
-  switched_.clear();
-  for (PhysicsBody* body : bodies_)
-    if (body->rigidbody && body->rigidbody->isKinematic != body->kinematic) switched_.push_back(body);
-  for (PhysicsBody* body : switched_) {
-    b2Body& b = *body->body;
-    KeepTouching(b);
-    body->kinematic = body->rigidbody->isKinematic;
-    b.SetType(body->kinematic ? b2_kinematicBody : b2_dynamicBody);
-    // Box2D would remake the contacts only at the end of the coming step; this has them made before it,
-    // so the kept pairs meet them within that step.
-    b.SetTransform(b.GetPosition(), 0);
-    body->stirred = true;
-    if (!body->kinematic) ApplyMass(*body);
-    // Triggers ride only dynamic bodies.
-    RehomeUnder(*body->rigidbody->transform);
+void PhysicsWorld::SyncShapes() {
+  // Colliders of an object and its children usually follow each other in the list: the last map worked out
+  // spares the walk up for the next one.
+  const Transform* last = nullptr;
+  WorldMatrix lastWorld;
+  for (Collider* c : colliders_) {
+    if (!c) continue;
+    const Transform& t = *c->transform;
+    const WorldMatrix world = &t == last                         ? lastWorld
+                              : t.parent() && t.parent() == last ? lastWorld.Then(WorldMatrix::Local(t))
+                                                                 : WorldMatrix::Of(t);
+    last = &t;
+    lastWorld = world;
+    const Vector4 dimensions = c->Dimensions();
+    if (world == c->worldSeen_ && c->center == c->centerSeen_ && dimensions == c->dimensionsSeen_) continue;
+    c->worldSeen_ = world;
+    c->centerSeen_ = c->center;
+    c->dimensionsSeen_ = dimensions;
+    c->shape_ = c->Project(world);
+    c->shape_.Bounds(c->lo_, c->hi_);
   }
+}
+
+void PhysicsWorld::ReadBodies(float dt) {
   for (PhysicsBody* body : bodies_) {
-    Rigidbody* rb = body->rigidbody;
-    if (!rb) continue;
-    b2Body& b = *body->body;
-    if (body->kinematic) {
-      b.SetLinearVelocity(b2Vec2_zero);
+    const Rigidbody& rb = *body->rigidbody;
+    body->position = body->owner->transform.position();
+    body->moved = {0, 0};
+    body->reach = 1e30f;
+    body->dynamic = !rb.isKinematic;
+    if (!body->dynamic) {
+      body->velocity = body->sweep = {0, 0};
       continue;
     }
-    if (rb->mass != body->mass) ApplyMass(*body);
-    if (rb->drag != body->drag) {
-      body->drag = rb->drag;
-      b.SetLinearDamping(std::max(rb->drag, 0.0f));
-    }
-    b.SetLinearVelocity({rb->velocity.x, rb->velocity.z});
+    body->inverseMass = 1 / std::max(rb.mass, 1e-4f);
+    Vector2 v = Flat(rb.velocity) / (1 + dt * std::max(rb.drag, 0.0f));
+    const float move = glm::length(v) * dt;
+    if (!std::isfinite(move))
+      v = Vector2(0);  // a broken velocity must not carry the body off to nowhere
+    else if (move > kMaxMove)
+      v *= kMaxMove / move;
+    body->velocity = v;
+    body->sweep = v * dt;
+  }
+  for (const Collider* c : colliders_) {
+    if (!c->body_ || c->registeredTrigger_) continue;
+    const Vector2 size = c->hi_ - c->lo_;
+    c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
   }
 }
+
+// ---- pairs ----
+
+SweepAndPrune::Box PhysicsWorld::BoxOf(const Collider& c) {
+  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr};
+  // A dynamic body's box covers its whole move, so the solver sees what it runs into.
+  if (c.body_ && c.body_->dynamic) {
+    const Vector2 move = c.body_->sweep;
+    box.lo += glm::min(move, Vector2(0));
+    box.hi += glm::max(move, Vector2(0));
+  }
+  return box;
+}
+
+bool PhysicsWorld::Meet(const Collider& a, const Collider& b) const {
+  if (a.body_ == b.body_) return false;  // one compound body, or both static
+  const bool trigger = a.registeredTrigger_ || b.registeredTrigger_;
+  if (!trigger && !(a.body_ && a.body_->dynamic) && !(b.body_ && b.body_->dynamic)) return false;
+  return !a.transform->IsChildOf(b.transform) && !b.transform->IsChildOf(a.transform);
+}
+
+void PhysicsWorld::FindPairs() {
+  broad_.Update(&PhysicsWorld::BoxOf, candidates_);
+  pairs_.clear();
+  for (const Pair& p : candidates_)
+    if (Meet(*p.a, *p.b)) pairs_.push_back(p);
+}
+
+void PhysicsWorld::DetectTouching() {
+  const std::size_t firstEvent = events_.size();
+  touching_.clear();
+  solver_.Clear();
+  FloorContact contact;
+  for (const Pair& p : pairs_) {
+    const float skin = SkinOf(p.a->shape_) + SkinOf(p.b->shape_);
+    const bool trigger = p.a->registeredTrigger_ || p.b->registeredTrigger_;
+    const bool touching = BoxesMeet(p.a->lo_, p.a->hi_ + Vector2(skin), p.b->lo_, p.b->hi_ + Vector2(skin)) &&
+                          FloorContact::Between(p.a->shape_, p.b->shape_, skin, contact, !trigger) &&
+                          contact.separation < skin;
+    if (!trigger)
+      solver_.Add({{&p.a->shape_, p.a->lo_, p.a->hi_, p.a->body_},
+                   {&p.b->shape_, p.b->lo_, p.b->hi_, p.b->body_},
+                   skin,
+                   contact.normal,
+                   touching,
+                   touching && contact.separation - skin < -3 * ContactSolver::kSlop});
+    if (!touching) continue;
+    const std::uint32_t sa = p.a->serial_, sb = p.b->serial_;
+    const std::uint64_t key = (std::uint64_t{std::min(sa, sb)} << 32) | std::max(sa, sb);
+    touching_.push_back(key);
+    if (std::binary_search(wasTouching_.begin(), wasTouching_.end(), key)) continue;
+    // The older collider hears first.
+    if (sa < sb)
+      events_.push_back({key, p.a, p.b, trigger, contact.normal, contact.points, contact.count});
+    else
+      events_.push_back({key, p.b, p.a, trigger, -contact.normal, contact.points, contact.count});
+  }
+  // Newest pairs first, by when their colliders joined the world (as a contact list that gains new contacts
+  // at its head would report them), whatever the sweep's order.
+  std::sort(events_.begin() + static_cast<std::ptrdiff_t>(firstEvent), events_.end(),
+            [](const Event& x, const Event& y) { return x.key > y.key; });
+  std::sort(touching_.begin(), touching_.end());
+  touching_.swap(wasTouching_);
+}
+
+// ---- stepping ----
 
 void PhysicsWorld::WriteBack() {
   for (PhysicsBody* body : bodies_) {
-    Rigidbody* rb = body->rigidbody;
-    if (!rb || body->kinematic) continue;
-    const b2Vec2 p = body->body->GetPosition();
-    const b2Vec2 v = body->body->GetLinearVelocity();
-    rb->velocity.x = v.x;
-    rb->velocity.z = v.y;
-    Vector3& seen = body->position;
-    if (p.x == seen.x && p.y == seen.z) continue;
-    seen = {p.x, seen.y, p.y};
-    body->owner->transform.SetPosition(seen);
-  }
-}
-
-// Box2D solves every awake body as an island of its own, at a fixed cost each, and updates only the contacts
-// with an awake side. Bodies that move only by their transforms (kinematic ones, lone colliders) need to be
-// awake only in a step after they moved or changed: a contact of two bodies at rest cannot begin. A static
-// body that moved or came could begin a contact with any body at rest, so such a step wakes them all.
-// (Dynamic Rigidbodies stay awake: the solver moves them.)
-void PhysicsWorld::RestUnmoved() {
-  bool staticStirred = false;
-  for (const PhysicsBody* body : bodies_)
-    staticStirred |= body->stirred && body->body->GetType() == b2_staticBody;
-  for (PhysicsBody* body : bodies_) {
-    b2Body& b = *body->body;
-    const bool followsTransform = b.GetType() != b2_staticBody && (!body->rigidbody || body->kinematic);
-    // A body without fixtures (a kinematic Rigidbody whose triggers have bodies of their own) meets nothing.
-    if (followsTransform) b.SetAwake(!body->colliders.empty() && (body->stirred || staticStirred));
-    body->stirred = false;
+    if (!body->dynamic) continue;
+    Rigidbody& rb = *body->rigidbody;
+    rb.velocity.x = body->velocity.x;
+    rb.velocity.z = body->velocity.y;
+    if (body->moved == Vector2(0)) continue;
+    body->position += Vector3(body->moved.x, 0, body->moved.y);
+    body->owner->transform.SetPosition(body->position);
   }
 }
 
 void PhysicsWorld::Step(float dt) {
-  SyncTransforms();
-  SyncRigidbodies();
-  RestUnmoved();
-  world_.Step(dt, kVelocityIterations, kPositionIterations);
-  touching_.clear();
+  Compact();
+  SyncMembership();
+  SyncShapes();
+  ReadBodies(dt);
+  FindPairs();
+  DetectTouching();
+  solver_.Solve(bodies_, dt);
   WriteBack();
 }
 
-// ---- contacts ----
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  const Collider* a = ColliderOf(fa);
-  const Collider* b = ColliderOf(fb);
-  if (a->transform->IsChildOf(b->transform) || b->transform->IsChildOf(a->transform)) return false;
-  if (fa->IsSensor() || fb->IsSensor()) return a->attached_ || b->attached_;
-  return true;
-}
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-  Collider* a = ColliderOf(contact->GetFixtureA());
-  Collider* b = ColliderOf(contact->GetFixtureB());
-  const auto kept = std::find_if(touching_.begin(), touching_.end(),
-                                 [&](const Pair& p) { return (p.a == a && p.b == b) || (p.a == b && p.b == a); });
-  if (kept != touching_.end()) {
-    *kept = touching_.back();
-    touching_.pop_back();
-    return;
-  }
-  Event e{a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), b2Vec2_zero, {}, 0};
-  if (!e.trigger) {
-    b2WorldManifold m;
-    contact->GetWorldManifold(&m);
-    e.normal = m.normal;
-    e.count = std::max(contact->GetManifold()->pointCount, 1);
-    e.points[0] = m.points[0];
-    e.points[1] = m.points[1];
-  }
-  events_.push_back(e);
-}
+// ---- events ----
 
 void PhysicsWorld::DispatchEvents() {
   // Index loop on a stable buffer: callbacks switch objects but add no contacts (only a step does).
@@ -458,7 +321,7 @@ void PhysicsWorld::Deliver(const Event& e) {
     CallAll(b, a, [&](Component& c) { c.OnTriggerEnter(a); });
     return;
   }
-  auto describe = [&](Collider& self, Collider& other, b2Vec2 towardsSelf) {
+  auto describe = [&](Collider& self, Collider& other, Vector2 towardsSelf) {
     Collision col;
     col.collider = &other;
     col.gameObject = other.gameObject;
@@ -482,35 +345,29 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   const Vector2 flat = Flat(direction);
   const float len = glm::length(flat);
   if (len < 1e-6f || !(maxDistance > 0)) return false;
-  SyncTransforms();
-  const float reach = std::min(maxDistance, kFarthestRay);
-  const Vector2 d = flat / len;
-
-  struct Closest : b2RayCastCallback {
-    std::uint32_t mask = 0;
-    Collider* collider = nullptr;
-    b2Vec2 point, normal;
-    float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
-      Collider* c = ColliderOf(f);
-      if (!Live(*c) || !InMask(*c, mask)) return -1;  // not there: the ray goes on unclipped
-      collider = c;
-      point = p;
-      normal = n;
-      fraction = t;
-      return t;
-    }
-  } closest;
-  closest.mask = layerMask;
-  const b2Vec2 from(origin.x, origin.z);
-  world_.RayCast(&closest, from, from + reach * b2Vec2(d.x, d.y));
-  if (!closest.collider) return false;
-  hit.collider = closest.collider;
-  hit.gameObject = closest.collider->gameObject;
-  hit.transform = closest.collider->transform;
-  hit.point = {closest.point.x, origin.y, closest.point.y};
-  hit.normal = {closest.normal.x, 0, closest.normal.y};
-  hit.distance = closest.fraction * reach;
+  SyncShapes();
+  const Vector2 from = Flat(origin), d = flat / len;
+  float reach = std::min(maxDistance, kFarthestRay);
+  const Vector2 to = from + d * reach;
+  const Vector2 lo = glm::min(from, to), hi = glm::max(from, to);
+  Collider* best = nullptr;
+  Vector2 normal;
+  for (Collider* c : colliders_) {
+    if (!c || !InMask(*c, layerMask) || !BoxesMeet(lo, hi, c->lo_, c->hi_)) continue;
+    float distance;
+    Vector2 n;
+    if (!c->shape_.Raycast(from, d, reach, distance, n) || (best && distance >= reach)) continue;
+    best = c;
+    reach = distance;
+    normal = n;
+  }
+  if (!best) return false;
+  hit.collider = best;
+  hit.gameObject = best->gameObject;
+  hit.transform = best->transform;
+  hit.point = {from.x + d.x * reach, origin.y, from.y + d.y * reach};
+  hit.normal = {normal.x, 0, normal.y};
+  hit.distance = reach;
   return true;
 }
 
@@ -518,26 +375,10 @@ void PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vecto
                                  std::uint32_t layerMask) {
   results.clear();
   if (!(radius >= 0)) return;
-  SyncTransforms();
-
-  struct Within : b2QueryCallback {
-    std::uint32_t mask = 0;
-    Vector2 centre;
-    float radius = 0;
-    std::vector<Collider*>* out = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-      Collider* c = ColliderOf(f);
-      // The broad phase hands over fattened boxes: confirm against the exact shape.
-      if (Live(*c) && InMask(*c, mask) && WorldShapeOf(*f).DistanceTo(centre) <= radius) out->push_back(c);
-      return true;
-    }
-  } within;
-  within.mask = layerMask;
-  within.centre = Flat(centre);
-  within.radius = radius;
-  within.out = &results;
-  b2AABB box;
-  box.lowerBound.Set(centre.x - radius, centre.z - radius);
-  box.upperBound.Set(centre.x + radius, centre.z + radius);
-  world_.QueryAABB(&within, box);
+  SyncShapes();
+  const Vector2 at = Flat(centre);
+  const Vector2 lo = at - Vector2(radius), hi = at + Vector2(radius);
+  for (Collider* c : colliders_)
+    if (c && InMask(*c, layerMask) && BoxesMeet(lo, hi, c->lo_, c->hi_) && c->shape_.DistanceTo(at) <= radius)
+      results.push_back(c);
 }

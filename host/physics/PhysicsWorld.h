@@ -1,32 +1,35 @@
 #pragma once
-// The Box2D world behind Physics: it mirrors colliders and rigidbodies as bodies, keeps them in step with
-// their transforms, buffers contacts during the step and delivers them after it.
+// The world behind Physics, on the floor plane (Vector2.x = world x, Vector2.y = world z; heights stay in the
+// transforms). It keeps each collider's floor shape in step with its transform, finds the pairs that meet,
+// pushes dynamic bodies out of what they run into, and buffers enter events for delivery after the step.
 //
-// Layout: a Rigidbody is a dynamic or kinematic body. The solid colliders of its object and of its children
-// ride on it, and so do their triggers while it is dynamic (as one compound body, as in the usual engines). A
-// solid collider with no Rigidbody above it is a static body that follows its transform. Any other trigger is
-// its own dynamic body with a sensor fixture, so that it meets static, kinematic and dynamic colliders alike
-// (Box2D pairs nothing but dynamic bodies with the other kinds); the filter then keeps the pairs that report
-// (see Physics.h). Bodies never turn: shapes are rebuilt in place when an object turns or scales, which keeps
-// existing contacts (and so avoids a second enter).
-#include <box2d/box2d.h>
-
+// Layout: a Rigidbody is a body, and the colliders of its object and of its children ride on it (the nearest
+// Rigidbody above wins). A collider with no Rigidbody above it is static and follows its transform. Two
+// colliders on one body, or of an object and one of its children, never meet; a pair with a trigger reports
+// when either side rides a body; two solid colliders touch when either rides a dynamic body.
+//
+// Touching is judged at the start of each step, once the transforms are read, and compared with the previous
+// step's pairs: a pair that was not touching then is an enter. A collider gets a new serial each time it joins
+// the world (or turns trigger or solid), so one that left and came back enters again, while a body switching
+// kinematic or a collider changing body keeps its pairs.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "host/physics/ContactSolver.h"
 #include "host/physics/PhysicsBody.h"
 #include "host/physics/RaycastHit.h"
-#include "host/physics/WorldMatrix.h"
+#include "host/physics/SweepAndPrune.h"
 
 class Collider;
 class Rigidbody;
 class Transform;
 
-class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
+class PhysicsWorld {
  public:
   PhysicsWorld();
-  ~PhysicsWorld() override;
+  ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -44,53 +47,50 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
 
  private:
   struct Event {
+    std::uint64_t key;
     Collider* a;
     Collider* b;
     bool trigger;
-    b2Vec2 normal;  // from a to b
-    b2Vec2 points[2];
+    Vector2 normal;  // from a to b
+    std::array<Vector2, 2> points;
     int count;
   };
-  struct Pair {
-    Collider* a;
-    Collider* b;
-  };
+  using Pair = SweepAndPrune::Pair;
 
-  PhysicsBody* CreateBody(GameObject& owner, b2BodyType type);
+  PhysicsBody* CreateBody(Rigidbody& rb);
   void DestroyBody(PhysicsBody* body);
-  // The Rigidbody's body the collider rides on, or null when it needs one of its own.
-  PhysicsBody* HomeFor(const Collider& c) const;
-  void Attach(Collider& c);
-  void Detach(Collider& c);
-  void Forget(Collider& c);
-  void Rehome(Collider& c);
-  // Moves the colliders under root onto the bodies they now belong to, after a Rigidbody came or went.
+  static PhysicsBody* BodyFor(const Collider& c);
+  // Puts the colliders under root on the bodies they now belong to, after a Rigidbody came or went.
   void RehomeUnder(const Transform& root);
-  void Reshape(Collider& c, const WorldMatrix& world, const PhysicsBody& body);
-  void ApplyMass(PhysicsBody& body);
-  void KeepTouching(b2Body& body);
-  void KeepTouching(const Collider& c);
-  void SyncBody(PhysicsBody& body);
-  // Brings every body up to date with its transform; queries call it too, so they see this frame's moves.
-  void SyncTransforms();
-  void SyncRigidbodies();
-  // Puts to rest the bodies that only follow their transforms and did not move (see Step).
-  void RestUnmoved();
+  void Join(Collider& c);
+  void Compact();
+  // Notices colliders that turned trigger or solid, or changed parent.
+  void SyncMembership();
+  // Brings every collider's shape up to date with its transform; queries call it too, so they see this
+  // frame's moves.
+  void SyncShapes();
+  void ReadBodies(float dt);
+  void FindPairs();
+  // Finds this step's enters and hands the solid pairs to the solver.
+  void DetectTouching();
   void WriteBack();
+  bool Meet(const Collider& a, const Collider& b) const;
   void Deliver(const Event& e);
+  static SweepAndPrune::Box BoxOf(const Collider& c);
 
-  void BeginContact(b2Contact* contact) override;
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-
-  b2World world_;
   std::vector<std::unique_ptr<PhysicsBody>> pool_;
   std::vector<PhysicsBody*> spare_;
   std::vector<PhysicsBody*> bodies_;
+  // In the order they joined; a collider that left is a hole until the next step.
   std::vector<Collider*> colliders_;
+  std::size_t holes_ = 0;
+  std::uint32_t nextSerial_ = 1;
+  SweepAndPrune broad_;
+  std::vector<Pair> candidates_;
+  std::vector<Pair> pairs_;  // this step's pairs that meet by the rules
+  ContactSolver solver_;
+  // Serial keys of the pairs touching at this step's start, and at the last one's (sorted).
+  std::vector<std::uint64_t> touching_;
+  std::vector<std::uint64_t> wasTouching_;
   std::vector<Event> events_;
-  // Pairs touching before an internal rebuild (a kinematic switch, a collider changing body): their contact
-  // is remade on the next step, which must not count as a new enter.
-  std::vector<Pair> touching_;
-  std::vector<Collider*> scratch_;
-  std::vector<PhysicsBody*> switched_;
 };

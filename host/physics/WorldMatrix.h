@@ -6,6 +6,10 @@ class Transform;
 
 struct WorldMatrix {
   static WorldMatrix Of(const Transform& t);
+  // The object's own placement under its parent.
+  static WorldMatrix Local(const Transform& t);
+  // This map followed by a child's local one: the child's world map.
+  WorldMatrix Then(const WorldMatrix& child) const { return {linear * child.linear, Apply(child.translation)}; }
   Vector3 Apply(const Vector3& local) const { return linear * local + translation; }
   // How much the object's local axis i is stretched in the world.
   float AxisScale(int i) const { return glm::length(linear[i]); }

@@ -1,7 +1,10 @@
 #include "host/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <new>
 
 #include "host/core/Engine.h"
 #include "host/render/RenderWorld.h"
@@ -12,7 +15,48 @@ namespace {
 // Large steps (a Simulate over seconds) are cut so that particles emitted in them get spread ages.
 constexpr float kMaxStep = 1.0f / 30.0f;
 std::uint32_t g_nextSeed = 0x9E3779B9u;
+
+// Buffer sizes go up in powers of two from the smallest class; bigger ones than the last class use the heap.
+constexpr std::size_t kSmallestBuffer = 64;
+constexpr std::size_t kBufferClasses = 16;
+struct FreeBuffer {
+  FreeBuffer* next;
+};
+std::array<FreeBuffer*, kBufferClasses>& FreeBuffers() {
+  static std::array<FreeBuffer*, kBufferClasses> lists{};
+  return lists;
+}
+std::size_t BufferClass(std::size_t bytes) {
+  return std::bit_width((std::max<std::size_t>(bytes, 1) - 1) / kSmallestBuffer);
+}
+
+// The systems under an object, kept between calls so that playing a hierarchy does not allocate.
+std::vector<ParticleSystem*>& HierarchyScratch() {
+  static std::vector<ParticleSystem*> all;
+  return all;
+}
 }  // namespace
+
+void* ParticleBuffers::Take(std::size_t bytes) {
+  const std::size_t c = BufferClass(bytes);
+  if (c >= kBufferClasses) return ::operator new(bytes);
+  FreeBuffer*& head = FreeBuffers()[c];
+  if (!head) return ::operator new(kSmallestBuffer << c);
+  FreeBuffer* b = head;
+  head = b->next;
+  return b;
+}
+
+void ParticleBuffers::Give(void* buffer, std::size_t bytes) noexcept {
+  const std::size_t c = BufferClass(bytes);
+  if (c >= kBufferClasses) {
+    ::operator delete(buffer);
+    return;
+  }
+  auto* b = static_cast<FreeBuffer*>(buffer);
+  b->next = FreeBuffers()[c];
+  FreeBuffers()[c] = b;
+}
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {
@@ -21,7 +65,8 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
     return;
   }
   // Children of an inactive object are left alone, as they would not be drawn.
-  std::vector<ParticleSystem*> all;
+  std::vector<ParticleSystem*>& all = HierarchyScratch();
+  all.clear();
   gameObject->GetComponentsInChildren<ParticleSystem>(all, false);
   if (all.empty() || all.front() != this) all.insert(all.begin(), this);
   for (ParticleSystem* ps : all) f(*ps);
@@ -48,7 +93,8 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   if (world_) world_->particles.Remove(this);
   world_ = nullptr;
-  particles_.clear();
+  // A sleeping effect hands its buffer back for others to use.
+  particles_ = ParticleBuffer();
   state_ = State::Stopped;
   emitting_ = false;
 }
@@ -58,6 +104,7 @@ void ParticleSystem::Play(bool withChildren) {
     if (ps.state_ == State::Stopped) {
       ps.time_ = 0;
       ps.emitDebt_ = 0;
+      ps.particles_.reserve(static_cast<std::size_t>(ps.ExpectedCount()));
     }
     ps.state_ = State::Playing;
     ps.emitting_ = true;
@@ -96,7 +143,8 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (isPlaying() || !particles_.empty()) return true;
   if (!withChildren) return false;
-  std::vector<ParticleSystem*> all;
+  std::vector<ParticleSystem*>& all = HierarchyScratch();
+  all.clear();
   gameObject->GetComponentsInChildren<ParticleSystem>(all, false);
   return std::any_of(all.begin(), all.end(), [this](ParticleSystem* ps) { return ps != this && ps->IsAlive(false); });
 }
@@ -116,16 +164,24 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::Step(float dt) {
-  for (Particle& p : particles_) p.age += dt;
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-
-  Vector3 down{0, -1, 0};
-  if (simulationSpace == SimulationSpace::Local) down = transform->InverseTransformDirection(down);
-  const float keep = std::max(0.0f, 1.0f - drag * dt);
-  for (Particle& p : particles_) {
-    p.velocity = p.velocity * keep + down * (gravity * dt);
-    p.position += p.velocity * dt;
+  // Most effects fall under no gravity: they need not turn the world's down into their own space.
+  Vector3 fall{0, 0, 0};
+  if (gravity != 0) {
+    Vector3 down{0, -1, 0};
+    if (simulationSpace == SimulationSpace::Local) down = transform->InverseTransformDirection(down);
+    fall = down * (gravity * dt);
   }
+  const float keep = std::max(0.0f, 1.0f - drag * dt);
+  // One pass ages, drops the dead and moves the rest.
+  auto alive = particles_.begin();
+  for (Particle& p : particles_) {
+    p.age += dt;
+    if (p.age >= p.lifetime) continue;
+    p.velocity = p.velocity * keep + fall;
+    p.position += p.velocity * dt;
+    *alive++ = p;
+  }
+  particles_.erase(alive, particles_.end());
 
   if (!emitting_) {
     if (state_ == State::Playing && particles_.empty() && !loop) state_ = State::Stopped;
@@ -156,6 +212,12 @@ void ParticleSystem::Step(float dt) {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
+}
+
+int ParticleSystem::ExpectedCount() const {
+  int n = static_cast<int>(std::ceil(std::max(0.0f, rateOverTime * startLifetime.max)));
+  for (const ParticleBurst& b : bursts) n += std::max(0, b.count);
+  return std::clamp(n, 1, std::max(1, maxParticles));
 }
 
 void ParticleSystem::EmitOne() {

@@ -6,6 +6,7 @@
 // Life: activation restarts a system that plays on awake; Stop ends emission and lets the particles die
 // out; Simulate advances by a given time (children too, unless told otherwise) and leaves the system paused,
 // so a driver that calls it every frame owns the system's clock.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,25 @@ struct Particle {
   float age = 0;
   float lifetime = 1;
 };
+
+// Particle buffers come from free lists shared by every system, by size: an effect that wakes takes the buffer
+// of one that went to sleep, so pooled effects do not reach the heap once a fight has warmed up.
+namespace ParticleBuffers {
+void* Take(std::size_t bytes);
+void Give(void* buffer, std::size_t bytes) noexcept;
+}  // namespace ParticleBuffers
+
+template <class T>
+struct ParticleBufferAllocator {
+  using value_type = T;
+  ParticleBufferAllocator() = default;
+  template <class U>
+  ParticleBufferAllocator(const ParticleBufferAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(ParticleBuffers::Take(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { ParticleBuffers::Give(p, n * sizeof(T)); }
+  friend bool operator==(const ParticleBufferAllocator&, const ParticleBufferAllocator&) { return true; }
+};
+using ParticleBuffer = std::vector<Particle, ParticleBufferAllocator<Particle>>;
 
 class GameObject;
 
@@ -93,7 +113,7 @@ class ParticleSystem : public Component {
   bool IsAlive(bool withChildren = true) const;
   int particleCount() const { return static_cast<int>(particles_.size()); }
   float time() const { return time_; }
-  const std::vector<Particle>& particles() const { return particles_; }
+  const ParticleBuffer& particles() const { return particles_; }
   // A particle's look at its age: start values blended towards the end factors.
   Color ColorOf(const Particle& p) const;
   float SizeOf(const Particle& p) const;
@@ -110,6 +130,8 @@ class ParticleSystem : public Component {
   void Advance(float dt);
   void Step(float dt);
   void EmitOne();
+  // How many particles the system holds at most as set up, for reserving its buffer when it starts.
+  int ExpectedCount() const;
   float Pick(const ValueRange& r);
   float Random01();
 
@@ -119,7 +141,7 @@ class ParticleSystem : public Component {
   float time_ = 0;
   float emitDebt_ = 0;
   std::uint32_t rng_ = 0;
-  std::vector<Particle> particles_;
+  ParticleBuffer particles_;
   RenderWorld* world_ = nullptr;
 };
 

@@ -1,13 +1,25 @@
 #include "host/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/render/RenderWorld.h"
 #include "host/scene/Transform.h"
 #include "host/time/Time.h"
 
+namespace {
+// A point a frame at most: a trail holds its time's worth of frames (and the one just laid) at this rate.
+constexpr float kPlannedFrameRate = 60;
+// Room for the quarter-second trails effects leave, taken when the component is made rather than on its
+// first flight, as pooled effects are made inactive.
+constexpr std::size_t kInitialPoints = 16;
+}  // namespace
+
+TrailRenderer::TrailRenderer() { points_.reserve(kInitialPoints); }
+
 void TrailRenderer::OnEnable() {
   points_.clear();
+  points_.reserve(static_cast<std::size_t>(std::ceil(std::max(0.0f, time) * kPlannedFrameRate)) + 1);
   world_ = &RenderWorld::Current();
   world_->trails.Add(this);
 }

@@ -25,6 +25,8 @@ class TrailRenderer : public Component {
   bool additive = true;
   int sortingOrder = 0;
 
+  TrailRenderer();
+
   void Clear() { points_.clear(); }
   // Oldest first; the ribbon ends at the object's current position.
   const std::vector<TrailPoint>& points() const { return points_; }

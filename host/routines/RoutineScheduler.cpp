@@ -5,6 +5,18 @@
 #include "host/core/Engine.h"
 #include "host/scene/Component.h"
 
+namespace {
+// Room for a battle's busiest moments (a few hundred routines at once), so that they never grow the lists.
+constexpr std::size_t kReservedSlots = 512;
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() {
+  slots_.reserve(kReservedSlots);
+  free_.reserve(kReservedSlots);
+  // Ended routines stay listed until half the list has ended.
+  order_.reserve(2 * kReservedSlots);
+}
+
 RoutineScheduler::~RoutineScheduler() {
   for (Entry& e : slots_)
     if (e.alive && e.handle) e.handle.destroy();

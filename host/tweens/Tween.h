@@ -210,7 +210,7 @@ int Complete(const void* target);
 int Rewind(const void* target);
 int KillAll(bool complete = false);
 bool IsTweening(const void* target);
-// Kills every tween and releases the pooled memory.
+// Kills every tween and shrinks the pool back to the slots it starts with.
 void Clear();
 }  // namespace DOTween
 

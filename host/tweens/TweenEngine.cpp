@@ -15,7 +15,19 @@ std::uint32_t NextSerial() {
 }
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// Slots made up front, so that a battle's busiest moments take free ones instead of growing the pool.
+constexpr std::uint32_t kInitialSlots = 128;
 }  // namespace
+
+TweenEngine::TweenEngine() { MakeSlots(); }
+
+void TweenEngine::MakeSlots() {
+  free_.reserve(kInitialSlots);
+  active_.reserve(kInitialSlots);
+  for (std::uint32_t s = 0; s < kInitialSlots; ++s) slots_.emplace_back();
+  // Taken from the back: slot 0 first, as a pool grown on demand hands them out.
+  for (std::uint32_t s = kInitialSlots; s-- > 0;) free_.push_back(s);
+}
 
 Tween TweenEngine::Create(TweenKind kind, float duration, TweenChannel channel) {
   std::uint32_t slot;
@@ -205,6 +217,7 @@ void TweenEngine::Clear() {
   slots_.shrink_to_fit();
   free_ = {};
   active_ = {};
+  MakeSlots();
 }
 
 std::size_t TweenEngine::activeCount() const {

@@ -11,7 +11,7 @@ class GameObject;
 
 class TweenEngine {
  public:
-  TweenEngine() = default;
+  TweenEngine();
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
 
@@ -59,6 +59,7 @@ class TweenEngine {
   void Finish(std::uint32_t slot);
   void Release(std::uint32_t slot);
   bool Apply(std::uint32_t slot, TargetOp op);
+  void MakeSlots();
 
   std::deque<TweenData> slots_;  // a deque: references stay valid while callbacks create tweens
   std::vector<std::uint32_t> free_;

@@ -48,8 +48,13 @@ UiSystem& UiSystem::Current() { return *Engine::Current().ui; }
 const std::vector<Canvas*>& UiSystem::CanvasesInOrder() const {
   // Refilled in place: walking the UI every frame must not reach the heap.
   order_.assign(canvases_.items().begin(), canvases_.items().end());
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A stable insertion sort: canvases are few, and std::stable_sort would take a buffer from the heap.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    Canvas* c = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && order_[j - 1]->sortingOrder > c->sortingOrder; --j) order_[j] = order_[j - 1];
+    order_[j] = c;
+  }
   return order_;
 }
 

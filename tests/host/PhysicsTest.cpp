@@ -376,3 +376,140 @@ TEST_F(PhysicsTest, CallbackThatSwitchesObjectsTakesEffectAtOnce) {
   EXPECT_EQ(zoneHeard->triggers, Names{"victim"});
   EXPECT_TRUE(Physics::OverlapSphere({20, 0, 0}, 0.1f).size() == 1u);
 }
+
+TEST_F(PhysicsTest, FastBodiesStopAtThinWallsInsteadOfPassingThrough) {
+  const struct {
+    const char* what;
+    float speed;  // per second; a step is 0.02 s
+    float thickness;
+  } cases[] = {{"twice its width per step", 50, 0.2f}, {"ten times its width per step", 250, 0.2f},
+               {"dash into a sliver", 90, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld local{1, 0.02f};
+    Block("wall", {6, 0, 0}, {c.thickness, 2, 20}, 9, "Wall");
+    GameObject* ball = Ball("ball", {0, 0, 0}, 0.25f, Body::Dynamic);
+    Contacts* heard = Listen(ball);
+    ball->AddComponent<Drive>()->velocity = {c.speed, 0, 0};
+    local.Step(20);
+    EXPECT_LT(ball->transform.position().x, 6.0f - 0.25f + 0.02f);
+    EXPECT_GT(ball->transform.position().x, 5.0f);
+    EXPECT_EQ(heard->collisions.size(), 1u) << "resting against it is one contact";
+  }
+}
+
+TEST_F(PhysicsTest, HeavyBodiesShoulderLightOnesAsideAndSlidesKeepTheirAlongWallPart) {
+  GameObject* heavy = Ball("heavy", {0, 0, 0}, 0.5f, Body::Dynamic);
+  heavy->GetComponent<Rigidbody>()->mass = 50;
+  heavy->AddComponent<Drive>()->velocity = {3, 0, 0};
+  GameObject* light = Ball("light", {1.2f, 0, 0}, 0.5f, Body::Dynamic);
+  world.Step(25);
+  EXPECT_GT(heavy->transform.position().x, 1.4f) << "barely slowed";
+  EXPECT_GT(light->transform.position().x, heavy->transform.position().x + 0.98f);
+
+  // Driven diagonally into a wall: the part into it goes, the part along it stays.
+  Block("wall", {0, 0, 20}, {40, 2, 1}, 9, "Wall");
+  GameObject* slider = Ball("slider", {0, 0, 18}, 0.5f, Body::Dynamic);
+  slider->AddComponent<Drive>()->velocity = {2, 0, 2};
+  world.Step(50);
+  EXPECT_NEAR(slider->transform.position().z, 19.0f, 0.02f);
+  EXPECT_GT(slider->transform.position().x, 1.9f);
+  EXPECT_NEAR(slider->GetComponent<Rigidbody>()->velocity.z, 0.0f, 1e-3f);
+  EXPECT_NEAR(slider->GetComponent<Rigidbody>()->velocity.x, 2.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, FlatFacesMeetAtTwoPointsOnTheReceiversHeight) {
+  Block("wall", {3, 0, 0}, {1, 2, 10}, 9, "Wall");
+  GameObject* crate = world.Make("crate");
+  crate->transform.SetPosition({0, 2, 0});
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  crate->AddComponent<Drive>()->velocity = {4, 0, 0};
+  Contacts* heard = Listen(crate);
+  world.Step(40);
+  ASSERT_EQ(heard->collisions.size(), 1u);
+  const Collision& c = heard->collisions[0];
+  ASSERT_EQ(c.contactCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(c.contacts[i].point.x, 2.5f, 0.02f);
+    EXPECT_EQ(c.contacts[i].point.y, 2.0f);
+    EXPECT_LE(std::abs(c.contacts[i].point.z), 0.5f + 1e-3f);
+    Near(c.contacts[i].normal, {-1, 0, 0});
+  }
+  EXPECT_GT(std::abs(c.contacts[0].point.z - c.contacts[1].point.z), 0.9f);
+  EXPECT_NEAR(crate->transform.position().x, 2.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, RaycastMeetsCirclesAndLeavesTheOneAroundItsOrigin) {
+  Ball("ball", {4, 0, 0.5f}, 1.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f - std::sqrt(0.75f), 1e-3f);
+  Near(hit.normal, {-std::sqrt(0.75f), 0, -0.5f});
+  Near(hit.point, {4.0f - std::sqrt(0.75f), 0, 0});
+  EXPECT_FALSE(Physics::Raycast({4, 0, 1}, {1, 0, 0}, hit)) << "starts inside";
+  EXPECT_FALSE(Physics::Raycast({0, 0, 1.51f}, {1, 0, 0}, hit)) << "passes by";
+}
+
+TEST_F(PhysicsTest, LosingTheRigidbodyEndsATriggerPairAndRegainingItEntersAgain) {
+  Contacts* zone = Listen(Ball("zone", {0, 0, 0}, 1, Body::None, true));
+  GameObject* visitor = Ball("visitor", {0.5f, 0, 0}, 0.5f, Body::Kinematic);
+  auto* rb = visitor->GetComponent<Rigidbody>();
+  world.Step(2);
+  EXPECT_EQ(zone->triggers.size(), 1u);
+  rb->SetEnabled(false);
+  world.Step(2);
+  EXPECT_EQ(zone->triggers.size(), 1u) << "two static colliders never report";
+  rb->SetEnabled(true);
+  world.Step(2);
+  EXPECT_EQ(zone->triggers.size(), 2u);
+  // Turning solid is a new kind of pair.
+  visitor->GetComponent<SphereCollider>()->isTrigger = true;
+  world.Step(2);
+  EXPECT_EQ(zone->triggers.size(), 3u);
+}
+
+TEST_F(PhysicsTest, SameSceneBuiltTwiceEndsTheSame) {
+  auto run = [](std::vector<Vector3>& out) {
+    TestWorld local{1, 0.02f};
+    std::vector<GameObject*> balls;
+    GameObject* wall = local.Make("wall");
+    wall->transform.SetPosition({5, 0, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 2, 12};
+    for (int i = 0; i < 12; ++i) {
+      // Spread over the heap between builds, so addresses differ.
+      std::vector<std::unique_ptr<int>> spacer(static_cast<std::size_t>(i * 7 + out.size() % 5 + 1));
+      for (auto& s : spacer) s = std::make_unique<int>(i);
+      GameObject* b = local.Make("ball");
+      b->transform.SetPosition({static_cast<float>(i % 3) * 0.9f, 0, static_cast<float>(i / 3) * 0.9f - 1.5f});
+      b->AddComponent<Rigidbody>()->mass = 1.0f + static_cast<float>(i % 4);
+      b->AddComponent<SphereCollider>()->radius = 0.5f;
+      b->AddComponent<Drive>()->velocity = {3, 0, i % 2 ? 1.0f : -1.0f};
+      balls.push_back(b);
+    }
+    local.Step(80);
+    out.clear();
+    for (GameObject* b : balls) out.push_back(b->transform.position());
+  };
+  std::vector<Vector3> first, second{Vector3(0)};
+  run(first);
+  run(second);
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "ball " << i;
+  for (const Vector3& p : first) EXPECT_LT(p.x, 4.5f - 0.5f + 0.02f) << "held by the wall";
+}
+
+TEST_F(PhysicsTest, ABrokenVelocityLeavesTheBodyWhereItWas) {
+  for (const float broken : {std::nanf(""), Physics::Infinity}) {
+    SCOPED_TRACE(broken);
+    TestWorld local{1, 0.02f};
+    GameObject* ball = Ball("ball", {1, 0, 2}, 0.5f, Body::Dynamic);
+    GameObject* other = Ball("other", {1.8f, 0, 2}, 0.5f, Body::Dynamic);
+    ball->GetComponent<Rigidbody>()->velocity = {broken, 0, 0};
+    local.Step(3);
+    const Vector3 at = ball->transform.position();
+    ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
+    EXPECT_NEAR(at.z, 2.0f, 1e-3f);
+    EXPECT_TRUE(std::isfinite(other->transform.position().x)) << "nor spoils its neighbours";
+  }
+}

@@ -70,6 +70,25 @@ TEST(ParticleSystemTest, SimulateDrivesChildrenAndKeepsItsOwnClock) {
   EXPECT_EQ(outer->particleCount(), 5);
 }
 
+// A deactivated system hands its buffer to the next one to start; neither may end up writing into the other's.
+TEST(ParticleSystemTest, ABufferHandedOnIsNeverShared) {
+  TestWorld world;
+  GameObject* first = world.Make("First");
+  ParticleSystem* shortLived = Burst(first, 12, 0.3f);
+  world.Step();
+  first->SetActive(false);
+  ParticleSystem* longLived = Burst(world.Make("Second"), 12, 1);
+  first->SetActive(true);
+  world.Step();
+  ASSERT_EQ(shortLived->particleCount(), 12);
+  ASSERT_EQ(longLived->particleCount(), 12);
+  EXPECT_NE(shortLived->particles().data(), longLived->particles().data());
+  world.StepSeconds(0.4f);
+  EXPECT_EQ(shortLived->particleCount(), 0);
+  EXPECT_EQ(longLived->particleCount(), 12) << "the other's particles dying out leaves these alone";
+  for (const Particle& p : longLived->particles()) EXPECT_LT(p.age, p.lifetime);
+}
+
 TEST(TrailRendererTest, PointsExpireAndActivationStartsAFreshTrail) {
   TestWorld world;
   GameObject* obj = world.Make("Trail");

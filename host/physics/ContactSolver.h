@@ -1,0 +1,48 @@
+#pragma once
+// Keeps dynamic bodies out of the solids they meet during a step. Friction-free and without bounce:
+// - contacts touching at the step's start take out the velocity that closes them, as an inelastic hit split
+//   by mass (a wall or a kinematic body takes none of it);
+// - each body then moves; one that would cover more than its reach goes in sub-steps, so it cannot pass
+//   through a wall or a kinematic body;
+// - overlaps between touching bodies are eased out over a few steps (a small overlap is left, so resting
+//   contacts stay touching), while walls and kinematic bodies stop a body's own move outright.
+#include <vector>
+
+#include "host/physics/FloorShape.h"
+#include "host/physics/PhysicsBody.h"
+
+class ContactSolver {
+ public:
+  struct Side {
+    const FloorShape* shape;
+    Vector2 lo, hi;     // the shape's box
+    PhysicsBody* body;  // null for a static collider
+  };
+  struct Contact {
+    Side a, b;
+    float skin;          // how far apart the surfaces still touch
+    Vector2 normal;      // from a to b, at the start
+    bool touching;       // at the start
+    bool overlapping;    // deeper than resting contact at the start: eased out, never stopped outright
+    float impulse = 0;   // the velocity pass's push so far
+  };
+  // A resting contact's overlap, past the skin.
+  static constexpr float kSlop = 0.005f;
+
+  ContactSolver();
+  void Clear() { contacts_.clear(); }
+  void Add(const Contact& c) { contacts_.push_back(c); }
+  void Solve(const std::vector<PhysicsBody*>& bodies, float dt);
+
+ private:
+  // The contact's separation past its skin as the bodies stand now, and its normal; false when the boxes
+  // are apart.
+  static bool Measure(const Contact& c, float& separation, Vector2& normal);
+  void TakeClosingVelocity();
+  void Move(const std::vector<PhysicsBody*>& bodies, float dt);
+  void Ease();
+  // Pushes the dynamic side fully out of a wall or kinematic body it moved into; true when it did.
+  static bool Stop(const Contact& c, const PhysicsBody* only);
+
+  std::vector<Contact> contacts_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// How two floor shapes meet: the narrow phase of the physics world.
+#include <array>
+
+#include "host/physics/FloorShape.h"
+
+struct FloorContact {
+  // True when the shapes are at most tolerance apart; out then says how they meet (the points only when asked:
+  // between two outlines they cost a clipping).
+  static bool Between(const FloorShape& a, const FloorShape& b, float tolerance, FloorContact& out,
+                      bool withPoints = true);
+
+  Vector2 normal{1, 0};  // from a towards b
+  float separation = 0;  // the gap between them, negative while they overlap
+  int count = 1;         // contact points, between the two surfaces
+  std::array<Vector2, 2> points{};
+};

@@ -1,0 +1,112 @@
+#include "host/physics/SweepAndPrune.h"
+
+#include <algorithm>
+
+SweepAndPrune::SweepAndPrune() {
+  moving_.reserve(512);
+  still_.reserve(512);
+  changed_.reserve(64);
+  joining_.reserve(256);
+  leaving_.reserve(256);
+}
+
+void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) { joining_.push_back({0, 0, 0, 0, &c, serial, true}); }
+
+void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
+
+void SweepAndPrune::Refresh(Entries& list, bool moving, BoxOf boxOf) {
+  const bool anyLeft = !leaving_.empty();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Entry e = list[i];
+    if (anyLeft && std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) continue;
+    const Box box = boxOf(*e.collider);
+    e.lo = box.lo[axis_];
+    e.hi = box.hi[axis_];
+    e.lo2 = box.lo[1 - axis_];
+    e.hi2 = box.hi[1 - axis_];
+    e.moves = box.moves;
+    if (e.moves == moving)
+      list[kept++] = e;
+    else
+      changed_.push_back(e);
+  }
+  list.resize(kept);
+}
+
+// Sweeps along the axis where the boxes overlap least: each box's length over the boxes' whole extent, summed,
+// is how many others a box meets along the axis on average. The switch waits for a clear margin, as it costs
+// a full re-sort.
+void SweepAndPrune::ChooseAxis() {
+  float lo = 1e30f, hi = -1e30f, lo2 = 1e30f, hi2 = -1e30f, length = 0, length2 = 0;
+  for (const Entries* list : {&moving_, &still_})
+    for (const Entry& e : *list) {
+      lo = std::min(lo, e.lo);
+      hi = std::max(hi, e.hi);
+      lo2 = std::min(lo2, e.lo2);
+      hi2 = std::max(hi2, e.hi2);
+      length += e.hi - e.lo;
+      length2 += e.hi2 - e.lo2;
+    }
+  // Cross-multiplied densities: length / (hi - lo) against length2 / (hi2 - lo2).
+  if (!(length2 * (hi - lo) < 0.75f * length * (hi2 - lo2))) return;
+  axis_ = 1 - axis_;
+  for (Entries* list : {&moving_, &still_})
+    for (Entry& e : *list) {
+      std::swap(e.lo, e.lo2);
+      std::swap(e.hi, e.hi2);
+    }
+}
+
+// Insertion sort: last step's order is nearly right.
+void SweepAndPrune::Sort(Entries& list) {
+  const std::size_t n = list.size();
+  for (std::size_t i = 1; i < n; ++i) {
+    if (list[i - 1].lo <= list[i].lo) continue;
+    const Entry e = list[i];
+    std::size_t j = i;
+    while (j > 0 && list[j - 1].lo > e.lo) {
+      list[j] = list[j - 1];
+      --j;
+    }
+    list[j] = e;
+  }
+}
+
+void SweepAndPrune::Sweep(const Entries& a, const Entries& b, bool sameStartToo, std::vector<Pair>& pairs) {
+  std::size_t first = 0;
+  for (const Entry& e : a) {
+    while (first < b.size() && (sameStartToo ? b[first].lo < e.lo : b[first].lo <= e.lo)) ++first;
+    for (std::size_t j = first; j < b.size() && b[j].lo <= e.hi; ++j)
+      if (b[j].lo2 <= e.hi2 && e.lo2 <= b[j].hi2) pairs.push_back({e.collider, b[j].collider});
+  }
+}
+
+void SweepAndPrune::Update(BoxOf boxOf, std::vector<Pair>& pairs) {
+  pairs.clear();
+  std::sort(leaving_.begin(), leaving_.end());
+  for (const Entry& e : joining_)
+    if (!std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) moving_.push_back(e);
+  joining_.clear();
+  changed_.clear();
+  Refresh(moving_, true, boxOf);
+  Refresh(still_, false, boxOf);
+  leaving_.clear();
+  for (const Entry& e : changed_) (e.moves ? moving_ : still_).push_back(e);
+  ChooseAxis();
+  Sort(moving_);
+  Sort(still_);
+
+  // Moving against moving: each pair once, from the entry that starts first.
+  const std::size_t n = moving_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Entry& a = moving_[i];
+    for (std::size_t j = i + 1; j < n && moving_[j].lo <= a.hi; ++j) {
+      const Entry& b = moving_[j];
+      if (b.lo2 <= a.hi2 && a.lo2 <= b.hi2) pairs.push_back({a.collider, b.collider});
+    }
+  }
+  // Moving against still: from whichever starts first (a tie counts once, for the moving one).
+  Sweep(moving_, still_, true, pairs);
+  Sweep(still_, moving_, false, pairs);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The physics world's broad phase: boxes sorted along one floor axis and swept for overlaps. The order is kept
+// from step to step, so re-sorting moved boxes is an insertion sort over a nearly sorted list. Boxes that move
+// and boxes that do not are kept apart, so the sweep never walks the pairs of two still ones.
+#include <cstdint>
+#include <vector>
+
+#include "host/core/Math.h"
+
+class Collider;
+
+class SweepAndPrune {
+ public:
+  struct Box {
+    Vector2 lo, hi;
+    bool moves;  // boxes that do not move never pair with each other
+  };
+  struct Pair {
+    Collider* a;
+    Collider* b;
+  };
+  using BoxOf = Box (*)(const Collider&);
+
+  SweepAndPrune();
+  // Joins at the next Update under this serial.
+  void Insert(Collider& c, std::uint32_t serial);
+  // Leaves at the next Update; the collider may be gone by then, so it is known by its serial only.
+  void Erase(std::uint32_t serial);
+  // Reads every box, re-sorts, and lists the overlapping pairs with a moving side, in sweep order.
+  void Update(BoxOf boxOf, std::vector<Pair>& pairs);
+
+ private:
+  struct Entry {
+    float lo, hi;    // along the sweep axis
+    float lo2, hi2;  // across it
+    Collider* collider;
+    std::uint32_t serial;
+    bool moves;
+  };
+  using Entries = std::vector<Entry>;
+  // Drops the entries that left, reads the boxes, and moves entries whose kind changed to the other list.
+  void Refresh(Entries& list, bool moving, BoxOf boxOf);
+  void ChooseAxis();
+  static void Sort(Entries& list);
+  // Pairs of a and b entries where b's box starts within a's extent (from > a.lo, or from a.lo with `from`).
+  static void Sweep(const Entries& a, const Entries& b, bool sameStartToo, std::vector<Pair>& pairs);
+
+  Entries moving_;
+  Entries still_;
+  Entries changed_;
+  std::vector<Entry> joining_;
+  std::vector<std::uint32_t> leaving_;
+  int axis_ = 0;
+};
