@@ -123,7 +123,11 @@ int32_t GameManager::SelectEnemy() {
 }
 
 void GameManager::EnemyBulletSpawnManage(int32_t Enemynum) {
-  for (GameObject* enemy : EnemyList) enemy->SetActive(false);
+  for (GameObject* enemy : EnemyList) {
+    enemy->SetActive(false);
+    // A bar lives apart from its enemy: left on, it would hang where the enemy was switched off.
+    if (AI* ai = enemy->GetComponent<AI>(); ai && ai->HPBar) ai->HPBar->SetActive(false);
+  }
   EnemyList.clear();
   const DataManager& data = *DataManager::instance;
   const float s = static_cast<float>(data.StageIndex);

@@ -218,7 +218,10 @@ TEST_F(Spawning, ANewWaveSwitchesOffTheLastOneAndItsBullets) {
 
   game->EnemyBulletSpawnManage(6);
   EXPECT_EQ(game->EnemyCount, 6);
-  for (GameObject* old : first) EXPECT_FALSE(old->activeSelf());
+  for (GameObject* old : first) {
+    EXPECT_FALSE(old->activeSelf());
+    EXPECT_FALSE(Stats(old).HPBar->activeSelf()) << "the bar goes with its enemy";
+  }
   for (GameObject* enemy : game->EnemyList) {
     EXPECT_TRUE(enemy->activeSelf());
     EXPECT_EQ(std::count(first.begin(), first.end(), enemy), 0) << "a new wave clones anew";
