@@ -1,5 +1,7 @@
 #include "enemies/markings/EnemyCircleAttack.h"
 
+#include <algorithm>
+
 #include "enemies/AI.h"
 #include "enemies/markings/ExplosionRemain.h"
 #include "enemies/markings/HurtPlayer.h"
@@ -66,13 +68,39 @@ void EnemyCircleAttack::Explode() {
     AttackEffect->SetActive(true);
     AttackEffect->transform.SetParent(nullptr, true);
   }
-  if (RemainEffect) {
-    RemainEffectTemp = Instantiate(*RemainEffect, transform->position(), Math::Euler(-90, 0, 0));
-    if (auto* area = RemainEffectTemp->GetComponent<ExplosionRemain>()) area->Damage = Damage;
-  }
+  if (RemainEffect) LayRemain();
   MarkingPaint::Clear(gameObject);
   MarkingPaint::Clear(ReadyEffect);
   if (gameObject->activeInHierarchy()) StartCoroutine(DeActiveCor());
+}
+
+void EnemyCircleAttack::LayRemain() {
+  std::erase_if(remains_, [](const GameObject* r) { return r->destroyed(); });
+  auto idle = std::find_if(remains_.begin(), remains_.end(), [](const GameObject* r) { return !r->activeSelf(); });
+  if (idle == remains_.end()) {
+    RemainEffectTemp = Instantiate(*RemainEffect, transform->position(), Math::Euler(-90, 0, 0));
+    remains_.push_back(RemainEffectTemp);
+  } else {
+    RemainEffectTemp = *idle;
+    RemainEffectTemp->transform.SetPosition(transform->position());
+  }
+  auto* area = RemainEffectTemp->GetComponent<ExplosionRemain>();
+  if (area) {
+    area->Damage = Damage;
+    area->Reused = true;
+  }
+  RemainEffectTemp->SetActive(true);
+}
+
+void EnemyCircleAttack::OnDestroy() {
+  for (GameObject* r : remains_) {
+    if (r->destroyed()) continue;
+    if (!r->activeSelf())
+      Destroy(r);
+    else if (auto* area = r->GetComponent<ExplosionRemain>())
+      area->Reused = false;
+  }
+  remains_.clear();
 }
 
 Routine EnemyCircleAttack::DeActiveCor() {

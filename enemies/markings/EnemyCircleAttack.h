@@ -2,7 +2,9 @@
 // A round ground marking that fills over AttackReadyTimer and then explodes where it was laid: its trigger
 // volume hurts the player for 0.1 s, the blast flies free, and an optional lingering area is left behind.
 // The owner sets AttackReadyTimer and activates it; deactivating it cancels the strike.
+// Lingering areas are kept and laid again once burnt out, so a long fight builds no new ones.
 #include <optional>
+#include <vector>
 
 #include "host/core/Math.h"
 #include "host/scene/Component.h"
@@ -32,6 +34,8 @@ class EnemyCircleAttack : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Idle areas go with the marking; burning ones burn out and then go.
+  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
   Routine AttackReadyCor();
@@ -39,5 +43,8 @@ class EnemyCircleAttack : public Component {
 
  private:
   void Explode();
+  void LayRemain();
   Transform* Owner() const;
+
+  std::vector<GameObject*> remains_;
 };

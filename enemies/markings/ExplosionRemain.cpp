@@ -9,7 +9,9 @@ void ExplosionRemain::Awake() {
   _col = GetComponent<Collider>();
 }
 
-void ExplosionRemain::Start() {
+void ExplosionRemain::OnEnable() {
+  // Switched off right after a hit, it is back on for the new burn.
+  if (_col) _col->SetEnabled(true);
   waittime = WaitForSeconds{1};
   StartCoroutine(DeactiveCor());
   StartCoroutine(TriggerCor());
@@ -23,7 +25,10 @@ void ExplosionRemain::OnTriggerEnter(Collider& other) {
 
 Routine ExplosionRemain::DeactiveCor() {
   co_await WaitForSeconds{8};
-  Destroy(gameObject);
+  if (Reused)
+    gameObject->SetActive(false);
+  else
+    Destroy(gameObject);
 }
 
 Routine ExplosionRemain::TriggerCor() {

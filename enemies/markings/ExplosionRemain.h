@@ -1,6 +1,6 @@
 #pragma once
-// The burning ground a circle marking leaves: hurts a player inside at most once a second, and is destroyed
-// 8 seconds after it was made.
+// The burning ground a circle marking leaves: hurts a player inside at most once a second, and is gone 8 seconds
+// after it was laid: switched off when its marking keeps it for the next blast (Reused), else destroyed.
 #include "host/scene/Component.h"
 
 class Collider;
@@ -10,9 +10,11 @@ class ExplosionRemain : public Component {
   float Damage = 0;
   Collider* _col = nullptr;
   WaitForSeconds waittime{1};
+  bool Reused = false;
 
   void Awake() override;
-  void Start() override;
+  // Each time it is laid, the first time included.
+  void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
 
   Routine DeactiveCor();

@@ -47,7 +47,13 @@ void CallAll(Collider& self, Collider& other, Hook hook) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-  bodies_.reserve(256);
+  // Bodies made up front too: a busy wave's bullets then take spare ones instead of new ones.
+  constexpr std::size_t kInitialBodies = 256;
+  pool_.reserve(kInitialBodies);
+  spare_.reserve(kInitialBodies);
+  for (std::size_t i = 0; i < kInitialBodies; ++i)
+    spare_.push_back(pool_.emplace_back(std::make_unique<PhysicsBody>()).get());
+  bodies_.reserve(kInitialBodies);
   colliders_.reserve(1024);
   candidates_.reserve(1024);
   pairs_.reserve(1024);

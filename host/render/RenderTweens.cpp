@@ -1,5 +1,7 @@
 #include "host/render/RenderTweens.h"
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "host/render/Camera.h"
@@ -8,10 +10,21 @@
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/GameObject.h"
 
+// Material lambdas capture plain pointers (the tween keeps the material alive) so that std::function holds
+// them inline: hit flashes start these tweens every frame of a fight.
 namespace {
 std::shared_ptr<Material> OwnMaterial(MeshRenderer* r) {
   r->material();
   return r->sharedMaterial();
+}
+
+// One lasting copy of each property name, so that a lambda needs only a pointer to it and a name passed as a
+// temporary cannot dangle. The names are the few a game's shaders have.
+const std::string* PropertyName(std::string_view property) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(property);
+  if (it == names.end()) it = names.emplace(property).first;
+  return &*it;
 }
 }  // namespace
 
@@ -23,18 +36,22 @@ Tween DOFade(SpriteRenderer* s, float alpha, float duration) {
   return DOTween::ToAlpha([s] { return s->color; }, [s](Color c) { s->color = c; }, alpha, duration).SetTarget(s);
 }
 
-Tween DOColor(const std::shared_ptr<Material>& m, Color to, std::string_view property, float duration,
+Tween DOColor(const std::shared_ptr<Material>& material, Color to, std::string_view property, float duration,
               GameObject* owner) {
-  return DOTween::To([m, p = std::string(property)] { return m->GetColor(p); },
-                     [m, p = std::string(property)](Color c) { m->SetColor(p, c); }, to, duration)
-      .SetTarget(m.get(), owner);
+  Material* m = material.get();
+  const std::string* p = PropertyName(property);
+  return DOTween::To([m, p] { return m->GetColor(*p); }, [m, p](Color c) { m->SetColor(*p, c); }, to, duration)
+      .SetTarget(m, owner)
+      .KeepAlive(material);
 }
 
-Tween DOFloat(const std::shared_ptr<Material>& m, float to, std::string_view property, float duration,
+Tween DOFloat(const std::shared_ptr<Material>& material, float to, std::string_view property, float duration,
               GameObject* owner) {
-  return DOTween::To([m, p = std::string(property)] { return m->GetFloat(p); },
-                     [m, p = std::string(property)](float v) { m->SetFloat(p, v); }, to, duration)
-      .SetTarget(m.get(), owner);
+  Material* m = material.get();
+  const std::string* p = PropertyName(property);
+  return DOTween::To([m, p] { return m->GetFloat(*p); }, [m, p](float v) { m->SetFloat(*p, v); }, to, duration)
+      .SetTarget(m, owner)
+      .KeepAlive(material);
 }
 
 Tween DOColor(MeshRenderer* r, Color to, std::string_view property, float duration) {
@@ -47,9 +64,11 @@ Tween DOColor(MeshRenderer* r, Color to, float duration) {
 }
 
 Tween DOFade(MeshRenderer* r, float alpha, float duration) {
-  auto m = OwnMaterial(r);
+  auto material = OwnMaterial(r);
+  Material* m = material.get();
   return DOTween::ToAlpha([m] { return m->color; }, [m](Color c) { m->color = c; }, alpha, duration)
-      .SetTarget(m.get(), r->gameObject);
+      .SetTarget(m, r->gameObject)
+      .KeepAlive(std::move(material));
 }
 
 Tween DOFloat(MeshRenderer* r, float to, std::string_view property, float duration) {

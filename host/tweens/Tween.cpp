@@ -129,6 +129,9 @@ void TweenHandle::ApplyOnComplete(std::function<void()> fn) const {
 void TweenHandle::ApplyOnUpdate(std::function<void()> fn) const {
   if (TweenData* d = Data(*this)) d->onUpdate = std::move(fn);
 }
+void TweenHandle::ApplyKeepAlive(std::shared_ptr<const void> object) const {
+  if (TweenData* d = Data(*this)) d->keepAlive = std::move(object);
+}
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
   if (TweenEngine* e = Tweens()) e->Append(*this, tween);

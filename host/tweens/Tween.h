@@ -34,9 +34,11 @@
 //     return DOTween::ToAlpha([image] { return image->color; }, [image](Color c) { image->color = c; },
 //                             alpha, duration).SetTarget(image);
 //   }
-// For a target that is not a component, pass its owner: SetTarget(material, renderer->gameObject).
+// For a target that is not a component, pass its owner: SetTarget(material, renderer->gameObject); for one held
+// by a shared_ptr, capture the plain pointer and add KeepAlive(sharedPtr).
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "host/core/Math.h"
 #include "host/tweens/Ease.h"
@@ -88,6 +90,7 @@ class TweenHandle {
   void ApplyTarget(Transform* transform) const;
   void ApplyOnComplete(std::function<void()> fn) const;
   void ApplyOnUpdate(std::function<void()> fn) const;
+  void ApplyKeepAlive(std::shared_ptr<const void> object) const;
 
  private:
   friend class TweenEngine;
@@ -146,6 +149,12 @@ class TweenSettings : public TweenHandle {
   // Fires after every step that set a value.
   Self& OnUpdate(std::function<void()> fn) {
     ApplyOnUpdate(std::move(fn));
+    return self();
+  }
+  // Holds the object until the tween is gone, so that its getter and setter may capture a plain pointer to it
+  // (a capture of a pointer or two stays off the heap; a shared_ptr capture does not).
+  Self& KeepAlive(std::shared_ptr<const void> object) {
+    ApplyKeepAlive(std::move(object));
     return self();
   }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct TweenData {
   int vibrato = 10;
   float elasticity = 1;
   std::function<void()> onComplete, onUpdate;
+  std::shared_ptr<const void> keepAlive;  // what the channel points into, let go when the slot is freed
 
   // Sequences: the timeline, the last insert time, the current loop and the position in it.
   std::vector<SequenceChild> children;

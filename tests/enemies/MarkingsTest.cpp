@@ -199,7 +199,43 @@ TEST_F(Markings, LingeringAreaHurtsOncePerSecondUntilItIsGone) {
   EXPECT_NEAR(hits[0], made, 0.05f);
   for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_NEAR(hits[i] - hits[i - 1], 1, 0.05f) << i;
   EXPECT_LT(hits.back(), made + 8);
-  EXPECT_TRUE(area->destroyed());
+  EXPECT_FALSE(area->activeInHierarchy()) << "gone from play";
+}
+
+// Burnt-out areas wait for the next blast; one still burning is never taken from under the player.
+TEST_F(Markings, LingeringAreaIsLaidAgainByTheNextBlastAndGoesWithItsMarking) {
+  const Prefab remain = RemainEffectTemplate(6);
+  owner->transform->SetPosition(at + Vector3(0, 0, 10));
+  EnemyCircleAttack* circle = BuildCircleMarking(owner->transform, owner, 2, {}, &remain);
+  circle->AttackReadyTimer = 0.2f;
+  auto blast = [&](Vector3 where) {
+    circle->transform->SetPosition(where);
+    circle->RemainEffectTemp = nullptr;
+    circle->gameObject->SetActive(true);
+    EXPECT_TRUE(world.w.RunUntil([&] { return circle->RemainEffectTemp != nullptr; }, 60));
+    Run(0.2f);
+    return circle->RemainEffectTemp;
+  };
+  GameObject* first = blast(at + Vector3(2.2f, 0, 0));
+  GameObject* second = blast(at + Vector3(2.2f, 0, 0));
+  EXPECT_NE(second, first) << "the first still burns";
+  Run(9);
+  ASSERT_FALSE(first->activeInHierarchy());
+  ASSERT_FALSE(second->activeInHierarchy());
+
+  hits.clear();
+  GameObject* again = blast(at - Vector3(2.2f, 0, 0));
+  EXPECT_TRUE(again == first || again == second);
+  EXPECT_EQ(again->transform.position(), at - Vector3(2.2f, 0, 0));
+  Run(1.5f);
+  EXPECT_EQ(hits.size(), 2u) << "it hurts again, once a second";
+
+  Destroy(circle->gameObject);
+  GameObject* idle = again == first ? second : first;
+  EXPECT_TRUE(idle->destroyed());
+  EXPECT_TRUE(again->activeInHierarchy()) << "it burns out first";
+  Run(8);
+  EXPECT_TRUE(again->destroyed());
 }
 
 TEST_F(Markings, StripMarkingGrowsAlongItsLengthAndOnlyWarns) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "host/render/Material.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/RenderTweens.h"
 #include "host/ui/Canvas.h"
@@ -35,6 +38,23 @@ TEST(TweenShortcutsTest, MaterialTweensChangeOnlyTheRenderersOwnMaterial) {
   Destroy(body->gameObject);
   world.Step();
   EXPECT_FALSE(blink.IsActive()) << "the renderer's object owns its material tweens";
+}
+
+// A material held elsewhere: its tweens keep it after the caller lets go, and names passed as temporaries hold.
+TEST(TweenShortcutsTest, HeldMaterialTweensOutliveTheCallersPointerAndPropertyNames) {
+  TestWorld world;
+  GameObject* owner = world.Make("Glow");
+  auto glow = Material::Make(Material::Shader::Additive, Color(1, 1, 1, 0));
+  const std::weak_ptr<Material> held = glow;
+  DOColor(glow, Color(0, 1, 0, 1), std::string("_RimColor"), 1, owner).SetEase(Ease::Linear);
+  DOFloat(glow, 2, std::string("_Glow"), 1, owner).SetEase(Ease::Linear);
+  glow.reset();
+  world.StepSeconds(0.5f);
+  ASSERT_FALSE(held.expired());
+  EXPECT_NEAR(held.lock()->GetFloat("_Glow"), 1, 0.05f);
+  EXPECT_NEAR(held.lock()->GetColor("_RimColor").g, 0.5f, 0.05f);
+  world.StepSeconds(0.6f);
+  EXPECT_TRUE(held.expired()) << "let go once both tweens end";
 }
 
 TEST(TweenShortcutsTest, UiShortcutsReachTheirEndValues) {
