@@ -37,7 +37,8 @@ class Fight {
     // The third wave's size from the start, and an immortal hero, so that the densest moment lasts.
     GameManager::instance->EnemyBulletSpawnManage(waveSize);
     PlayerMove::instance->MaxHP = PlayerMove::instance->CurHP = 1e9f;
-    for (int i = 0; i < 120; ++i) engine_.Frame(kFrame);
+    // Ten seconds of it before measuring, so that pools and free lists have grown to what the fight needs.
+    for (int i = 0; i < 600; ++i) engine_.Frame(kFrame);
   }
   ~Fight() {
     SaveStore::CloseDefault();
