@@ -9,7 +9,9 @@
 #include "bench/AllocationProbe.h"
 #include "battle/GameManager.h"
 #include "content/GameScenes.h"
+#include "enemies/ObjectStatus.h"
 #include "host/core/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/SaveStore.h"
 #include "player/PlayerMove.h"
@@ -34,9 +36,12 @@ class Fight {
     engine_.Frame(kFrame);
     GameManager::instance->PressStartBtn();
     for (int i = 0; i < 60 * 30 && !Fighting(); ++i) engine_.Frame(kFrame);
-    // The third wave's size from the start, and an immortal hero, so that the densest moment lasts.
+    // The third wave's size from the start, and an immortal hero and wave, so that the densest moment lasts
+    // and each case keeps the size it names.
     GameManager::instance->EnemyBulletSpawnManage(waveSize);
     PlayerMove::instance->MaxHP = PlayerMove::instance->CurHP = 1e9f;
+    for (GameObject* enemy : GameManager::instance->EnemyList)
+      if (auto* status = enemy->GetComponent<ObjectStatus>()) status->MaxHP = status->CurHP = 1e9f;
     // Ten seconds of it before measuring, so that pools and free lists have grown to what the fight needs.
     for (int i = 0; i < 600; ++i) engine_.Frame(kFrame);
   }
