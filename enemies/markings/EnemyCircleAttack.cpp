@@ -75,7 +75,6 @@ void EnemyCircleAttack::Explode() {
 }
 
 void EnemyCircleAttack::LayRemain() {
-  std::erase_if(remains_, [](const GameObject* r) { return r->destroyed(); });
   auto idle = std::find_if(remains_.begin(), remains_.end(), [](const GameObject* r) { return !r->activeSelf(); });
   if (idle == remains_.end()) {
     RemainEffectTemp = Instantiate(*RemainEffect, transform->position(), Math::Euler(-90, 0, 0));
