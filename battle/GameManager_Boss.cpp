@@ -18,19 +18,19 @@ void GameManager::BossAppearWarn() {
   if (!BossWarning) return;
   Transform* banner = &BossWarning->transform;
   // A lowering still under way would hide the banner just raised.
-  DOTween::Kill(banner);
+  Tweens::Kill(banner);
   banner->localScale = Vector3(0);
   BossWarning->SetActive(true);
   // The breathing starts from the pop's completion, so lowering the banner mid-pop also ends it.
-  DOScale(banner, 1, 0.2f).SetEase(Ease::OutBack).OnComplete([banner] {
-    DOScale(banner, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+  ScaleTo(banner, 1, 0.2f).SetEase(Ease::OutBack).OnComplete([banner] {
+    ScaleTo(banner, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
   });
 }
 
 void GameManager::BossAppearWarnOff() {
   if (!BossWarning) return;
-  DOTween::Kill(&BossWarning->transform);
-  DOScale(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
+  Tweens::Kill(&BossWarning->transform);
+  ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
     BossWarning->SetActive(false);
   });
 }
@@ -61,12 +61,12 @@ Routine GameManager::BossWinCor() {
     hero->SetEnabled(false);
   }
   if (_camera) {
-    DOTween::Kill(_camera->gameObject);
+    Tweens::Kill(_camera->gameObject);
     if (CameraMove* rig = CameraRig(); rig && BossTemp) rig->ChaseBossCamera(BossTemp, 1.3f);
-    DOFieldOfView(_camera, 40, 0.25f).OnComplete([this] { DOFieldOfView(_camera, 20, 0.25f); });
+    FieldOfViewTo(_camera, 40, 0.25f).OnComplete([this] { FieldOfViewTo(_camera, 20, 0.25f); });
   }
   if (FocusLine)
-    DOFade(FocusLine, 1, 0.5f).SetUpdate(true).OnComplete([this] { DOFade(FocusLine, 0, 0.5f).SetUpdate(true); });
+    FadeTo(FocusLine, 1, 0.5f).SetUpdate(true).OnComplete([this] { FadeTo(FocusLine, 0, 0.5f).SetUpdate(true); });
   if (CelebrateEffect) CelebrateEffect->SetActive(false);
   // The cleared stage is reported here (FacebookManager ClearStage(StageIndex)) once the analytics facade exists.
   DataManager& data = *DataManager::instance;
@@ -90,7 +90,7 @@ Routine GameManager::BossWinCor() {
   if (Image* dimmer = StartPanelImage()) {
     dimmer->color.a = 0;
     StartPanel->SetActive(true);
-    DOFade(dimmer, 0.8f, 0.5f);
+    FadeTo(dimmer, 0.8f, 0.5f);
   }
   // The reward-box panel opens here (hide its buttons, shake the boxes, MakeBoxMoneyRand, pop the panel in after
   // 1 s) once the victory rewards exist.

@@ -14,24 +14,24 @@ void GameManager::UIComboTexting() {
   if (ComboEffect) ComboEffect->SetActive(false);
   // Rewound before they are stopped, so that a hit in the middle of a punch or a fade starts from rest.
   if (ComboText) {
-    DOTween::Rewind(ComboText->transform);
-    DOTween::Kill(ComboText->transform);
+    Tweens::Rewind(ComboText->transform);
+    Tweens::Kill(ComboText->transform);
   }
   for (Image* image : {comboBack, comboImage}) {
     if (!image) continue;
-    DOTween::Rewind(image);
-    DOTween::Kill(image);
+    Tweens::Rewind(image);
+    Tweens::Kill(image);
     image->color = Color::White();
   }
   if (ComboText) {
-    DOPunchScale(ComboText->transform, Vector3(0.2f), 0.2f, 10, 1);
-    DOTween::Rewind(ComboText);
-    DOTween::Kill(ComboText);
+    PunchScale(ComboText->transform, Vector3(0.2f), 0.2f, 10, 1);
+    Tweens::Rewind(ComboText);
+    Tweens::Kill(ComboText);
     // Scaled time: hit-stop and slow motion stretch the combo's life with the fight.
-    DOFade(ComboText, 0, ComboTimer).OnComplete([this] { UIComboInit(); });
+    FadeTo(ComboText, 0, ComboTimer).OnComplete([this] { UIComboInit(); });
   }
   for (Image* image : {comboBack, comboImage})
-    if (image) DOFade(image, 0, ComboTimer);
+    if (image) FadeTo(image, 0, ComboTimer);
   if (ComboEffect) ComboEffect->SetActive(true);
 }
 

@@ -50,31 +50,31 @@ Routine GameManager::TimeBackCor() {
     PictureOf(half)->color = ReadytxtColor;
     half->SetAnchoredPosition(Vector2(from[i], half->anchoredPosition().y));
     half->gameObject->SetActive(true);
-    Tween slide = DOAnchorPosX(half, 0, 1).SetUpdate(true);
+    Tween slide = AnchorPosXTo(half, 0, 1).SetUpdate(true);
     if (i == 1)
       slide.OnComplete([this] {
         SetActive(ReadyEffect, true);
         PictureOf(ReadyTxt[1])->color = Color::White();
-        DOAnchorPos(ReadyTxt[1], Vector2(-15, 15), 0.3f).SetUpdate(true).OnComplete([this] {
-          for (RectTransform* h : ReadyTxt) DOPunchScale(h->transform, Vector3(0.2f), 0.2f, 10, 1).SetUpdate(true);
+        AnchorPosTo(ReadyTxt[1], Vector2(-15, 15), 0.3f).SetUpdate(true).OnComplete([this] {
+          for (RectTransform* h : ReadyTxt) PunchScale(h->transform, Vector3(0.2f), 0.2f, 10, 1).SetUpdate(true);
         });
       });
   }
   co_await WaitForSecondsRealtime{2};
 
-  for (RectTransform* half : ReadyTxt) DOFade(PictureOf(half), 0, 0.5f).SetUpdate(true);
+  for (RectTransform* half : ReadyTxt) FadeTo(PictureOf(half), 0, 0.5f).SetUpdate(true);
   // From the boss small stage on, the go caption is the boss one.
   if (StageSmallIndex > 2) Gotxt = bossFightTxt;
   Gotxt->transform->localScale = Vector3(10);
   PictureOf(Gotxt)->color = kClear;
   Gotxt->gameObject->SetActive(true);
-  DOScale(Gotxt->transform, 1, 0.5f).SetUpdate(true).OnComplete([this] { SetActive(GoEffect, true); });
-  DOColor(PictureOf(Gotxt), Color::White(), 0.5f).SetUpdate(true).OnComplete([this] {
-    DOPunchScale(Gotxt->transform, Vector3(0.4f), 0.2f, 10, 1);
+  ScaleTo(Gotxt->transform, 1, 0.5f).SetUpdate(true).OnComplete([this] { SetActive(GoEffect, true); });
+  ColorTo(PictureOf(Gotxt), Color::White(), 0.5f).SetUpdate(true).OnComplete([this] {
+    PunchScale(Gotxt->transform, Vector3(0.4f), 0.2f, 10, 1);
   });
   co_await WaitForSecondsRealtime{1};
 
-  DOFade(PictureOf(Gotxt), 0, 0.5f).SetUpdate(true);
+  FadeTo(PictureOf(Gotxt), 0, 0.5f).SetUpdate(true);
   co_await WaitForSecondsRealtime{0.5f};
 
   for (RectTransform* half : ReadyTxt) half->gameObject->SetActive(false);
@@ -97,7 +97,7 @@ Routine GameManager::TimeBackCor() {
 void GameManager::TutoClick() {
   if (!tutorialPanel) return;
   if (Image* image = tutorialPanel->GetComponent<Image>()) image->raycastTarget = false;
-  DOScale(&tutorialPanel->transform, 0, 0.2f).SetEase(Ease::InBack).SetUpdate(true).OnComplete([this] {
+  ScaleTo(&tutorialPanel->transform, 0, 0.2f).SetEase(Ease::InBack).SetUpdate(true).OnComplete([this] {
     Time::SetTimeScale(1);
     tutorialPanel->SetActive(false);
   });

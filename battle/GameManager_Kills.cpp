@@ -46,9 +46,9 @@ void GameManager::GetKeyEffect(GameObject* _obj) {
   keyCount += 1;
   if (!KeyEffect || !_obj) return;
   KeyEffect->SetActive(false);
-  DOTween::Kill(KeyEffect);
+  Tweens::Kill(KeyEffect);
   KeyEffect->transform.SetPosition(_obj->transform.position());
   KeyEffect->SetActive(true);
   // Where the hero stands now: the key does not chase a hero who runs on.
-  if (Player) DOMove(&KeyEffect->transform, Player->transform.position(), 1);
+  if (Player) MoveTo(&KeyEffect->transform, Player->transform.position(), 1);
 }

@@ -38,7 +38,7 @@ Routine GameManager::GoToNextStageCor() {
   co_await WaitForSeconds{1};
 
   if (CelebrateEffect) CelebrateEffect->SetActive(false);
-  if (_camera) DOFieldOfView(_camera, 20, 0.5f).OnComplete([this] {
+  if (_camera) FieldOfViewTo(_camera, 20, 0.5f).OnComplete([this] {
     if (CelebrateEffect) CelebrateEffect->SetActive(true);
   });
   SetOutline(false);
@@ -54,14 +54,14 @@ Routine GameManager::GoToNextStageCor() {
   if (UIManager::instance && UIManager::instance->JoystickBack) UIManager::instance->JoystickBack->SetActive(false);
   if (StartPanel) StartPanel->SetActive(true);
   if (StageSmallIndex > 1) {
-    if (Image* dimmer = StartPanelImage()) DOFade(dimmer, 0.9f, 0.2f);
+    if (Image* dimmer = StartPanelImage()) FadeTo(dimmer, 0.9f, 0.2f);
     BossAppearWarn();
   }
   co_await WaitForSeconds{2};
 
   Image* dimmer = StartPanelImage();
   if (!dimmer) co_return;
-  DOFade(dimmer, 0.8f, 0.5f).OnComplete([this] {
+  FadeTo(dimmer, 0.8f, 0.5f).OnComplete([this] {
     MapObstacle* layouts = LayoutsOf(mapObj);
     if (StageSmallIndex < 2) {
       if (layouts) layouts->MakeObstacle(Random::Range(0, static_cast<int>(layouts->lv_Obstalce.size())));
@@ -81,7 +81,7 @@ Routine GameManager::ClickNextStageCor() {
     Paper->transform.localScale = Vector3(1);
     RectTransform* card = Paper->GetComponent<RectTransform>();
     card->SetAnchoredPosition(Vector2(2000, card->anchoredPosition().y));
-    DOAnchorPosX(card, 0, 0.5f).SetEase(Ease::OutBack).OnComplete([this] {
+    AnchorPosXTo(card, 0, 0.5f).SetEase(Ease::OutBack).OnComplete([this] {
       const int cleared = StageSmallIndex - 1;
       if (cleared < static_cast<int>(StageCompleteImage.size())) {
         GameObject* tick = StageCompleteImage[cleared];
@@ -89,13 +89,13 @@ Routine GameManager::ClickNextStageCor() {
         Graphic* picture = tick->GetComponent<Graphic>();
         if (picture) picture->color = Color(1, 1, 1, 0);
         tick->SetActive(true);
-        DOScale(&tick->transform, 1, 0.5f);
-        if (picture) DOColor(picture, Color::White(), 0.5f);
+        ScaleTo(&tick->transform, 1, 0.5f);
+        if (picture) ColorTo(picture, Color::White(), 0.5f);
       }
-      if (StageLine) DOFillAmount(StageLine, StageSmallIndex * 0.25f + 0.25f, 1).SetDelay(1);
+      if (StageLine) FillAmountTo(StageLine, StageSmallIndex * 0.25f + 0.25f, 1).SetDelay(1);
       if (cleared < static_cast<int>(StageImage.size()) && StageImage[cleared]) {
-        DOTween::Rewind(StageImage[cleared]->transform);
-        DOTween::Kill(StageImage[cleared]->transform);
+        Tweens::Rewind(StageImage[cleared]->transform);
+        Tweens::Kill(StageImage[cleared]->transform);
       }
       PulseStageImage(StageSmallIndex, 2);
     });
@@ -125,13 +125,13 @@ void GameManager::NextStageReady() {
       BossSpawn(DataManager::instance->StageIndex % static_cast<int>(BossTemplate.size()));
     // Music track 2 starts here (BgmManager Play(2)) once the music players exist.
     if (BossWarning)
-      DOScale(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
+      ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
         BossWarning->SetActive(false);
       });
   }
-  if (Paper) DOScale(&Paper->transform, 0, 0.2f).SetUpdate(true);
+  if (Paper) ScaleTo(&Paper->transform, 0, 0.2f).SetUpdate(true);
   if (Image* dimmer = StartPanelImage())
-    DOFade(dimmer, 0, 0.5f).SetUpdate(true).OnComplete([this, boss] {
+    FadeTo(dimmer, 0, 0.5f).SetUpdate(true).OnComplete([this, boss] {
       SetOutline(true);
       SetPlayerMoveOn(true);
       if (PlayerMove* hero = Hero()) {
@@ -150,8 +150,8 @@ void GameManager::NextStageReady() {
       StartCoroutine(TimeBackCor());
     });
   if (_camera) {
-    DORotate(_camera->transform, Vector3(45, 0, 0), 0.2f);
-    DOFieldOfView(_camera, 30, 0.5f);
+    RotateTo(_camera->transform, Vector3(45, 0, 0), 0.2f);
+    FieldOfViewTo(_camera, 30, 0.5f);
   }
 }
 
@@ -159,9 +159,9 @@ void GameManager::ClickNextStage() {
   for (Button* button : {WinNextBtn, WinNextADBtn})
     if (button) button->interactable = false;
   if (WinPanel)
-    DOScale(&WinPanel->transform, 0, 0.2f).OnComplete([this] { WinPanel->SetActive(false); });
+    ScaleTo(&WinPanel->transform, 0, 0.2f).OnComplete([this] { WinPanel->SetActive(false); });
   if (StageClearObj)
-    DOScale(&StageClearObj->transform, 0, 0.2f).OnComplete([this] {
+    ScaleTo(&StageClearObj->transform, 0, 0.2f).OnComplete([this] {
       StageClearObj->SetActive(false);
       if (!IsBoss) {
         StartCoroutine(ClickNextStageCor());
@@ -169,7 +169,7 @@ void GameManager::ClickNextStage() {
       }
       std::shared_ptr<AsyncOperation> lobby = SceneManager::LoadSceneAsync("Lobby");
       lobby->allowSceneActivation = false;
-      if (blackPanel) DOFade(blackPanel, 1, 1).OnComplete([lobby] { lobby->allowSceneActivation = true; });
+      if (blackPanel) FadeTo(blackPanel, 1, 1).OnComplete([lobby] { lobby->allowSceneActivation = true; });
       else lobby->allowSceneActivation = true;
     });
   DataManager::instance->SaveMoney();

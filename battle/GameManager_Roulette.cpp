@@ -74,10 +74,10 @@ void GameManager::BuffButtonOnOff() {
       button->SetActive(false);
       continue;
     }
-    DOTween::Kill(&button->transform);
+    Tweens::Kill(&button->transform);
     button->transform.localScale = Vector3(0);
     if (Button* b = button->GetComponent<Button>()) b->interactable = true;
-    DOScale(&button->transform, 1, 0.2f).SetEase(Ease::OutBack);
+    ScaleTo(&button->transform, 1, 0.2f).SetEase(Ease::OutBack);
     button->SetActive(true);
   }
 }
@@ -86,8 +86,8 @@ void GameManager::ShrinkBuffButtons() {
   for (GameObject* button : buffButton) {
     if (!button) continue;
     if (Button* b = button->GetComponent<Button>()) b->interactable = false;
-    DOTween::Kill(&button->transform);
-    DOScale(&button->transform, 0, 0.2f).SetEase(Ease::InBack);
+    Tweens::Kill(&button->transform);
+    ScaleTo(&button->transform, 0, 0.2f).SetEase(Ease::InBack);
   }
 }
 
@@ -119,8 +119,8 @@ Routine GameManager::ADBuffCancelCor() {
   for (GameObject* button : buffButton) {
     if (!button) continue;
     if (Button* b = button->GetComponent<Button>()) b->interactable = true;
-    DOTween::Kill(&button->transform);
-    DOScale(&button->transform, 1, 0.2f).SetEase(Ease::OutBack);
+    Tweens::Kill(&button->transform);
+    ScaleTo(&button->transform, 1, 0.2f).SetEase(Ease::OutBack);
   }
 }
 
@@ -138,7 +138,7 @@ void GameManager::SpinBuffWheel(float punch, float punchDuration) {
     };
     Image* slot = w < static_cast<int>(buffImage.size()) ? buffImage[w] : nullptr;
     Tween pop;
-    if (slot) pop = DOPunchScale(slot->transform, Vector3(punch), punchDuration, 10, 1);
+    if (slot) pop = PunchScale(slot->transform, Vector3(punch), punchDuration, 10, 1);
     if (w < static_cast<int>(buffIndex.size())) GetBuff(buffIndex[w]);
     if (pop.IsActive())
       pop.OnComplete(leave);
@@ -152,7 +152,7 @@ void GameManager::SpinBuffWheel(float punch, float punchDuration) {
   // Slot w sits 90 x w degrees clockwise from the pointer: turning the wheel that far back, and five times
   // round, stops it under the pointer, a degrees off its centre.
   const float angle = static_cast<float>(a) + kSlotStep * static_cast<float>(w) + kWholeTurns;
-  DOLocalRotate(&BuffCircle->transform, Vector3(0, 0, angle), kSpinTime, RotateMode::FastBeyond360)
+  LocalRotateTo(&BuffCircle->transform, Vector3(0, 0, angle), kSpinTime, RotateMode::FastBeyond360)
       .SetEase(Ease::OutQuad)
       .OnComplete(land);
 }

@@ -29,15 +29,15 @@ void GameManager::StartPanelFunc() {
   card->SetAnchoredPosition(Vector2(kPaperAway, card->anchoredPosition().y));
   if (rullet) rullet->SetActive(true);
   if (StartPanel) StartPanel->SetActive(true);
-  DOAnchorPosX(card, 0, 1).SetEase(Ease::OutBack).OnComplete([this] {
-    if (StageLine) DOFillAmount(StageLine, StageSmallIndex * 0.25f + 0.25f, 1);
+  AnchorPosXTo(card, 0, 1).SetEase(Ease::OutBack).OnComplete([this] {
+    if (StageLine) FillAmountTo(StageLine, StageSmallIndex * 0.25f + 0.25f, 1);
   });
   PulseStageImage(StageSmallIndex, 0);
 }
 
 void GameManager::PulseStageImage(int index, float delay) {
   if (index < 0 || index >= static_cast<int>(StageImage.size()) || !StageImage[index]) return;
-  DOScale(StageImage[index]->transform, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetDelay(delay);
+  ScaleTo(StageImage[index]->transform, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetDelay(delay);
 }
 
 void GameManager::HideBuffButtons() {
@@ -49,14 +49,14 @@ void GameManager::PressStartBtn() {
   for (GameObject* button : buffButton) {
     if (!button) continue;
     if (Button* b = button->GetComponent<Button>()) b->interactable = false;
-    DOScale(&button->transform, 0, 0.2f).SetEase(Ease::InBack);
+    ScaleTo(&button->transform, 0, 0.2f).SetEase(Ease::InBack);
   }
   if (StageSmallIndex != 0) {
     NextStageReady();
     return;
   }
   if (Paper)
-    DOAnchorPosX(Paper->GetComponent<RectTransform>(), -kPaperAway, 1).SetEase(Ease::InBack).OnComplete([this] {
+    AnchorPosXTo(Paper->GetComponent<RectTransform>(), -kPaperAway, 1).SetEase(Ease::InBack).OnComplete([this] {
       if (StartPanel) StartPanel->SetActive(false);
     });
   StartInit();
@@ -66,11 +66,11 @@ void GameManager::StartInit() {
   if (CameraMove* rig = CameraRig()) rig->CutScene();
   Image* dimmer = StartPanelImage();
   if (!dimmer) return;
-  DOFade(dimmer, 0, 2).OnComplete([this] {
+  FadeTo(dimmer, 0, 2).OnComplete([this] {
     if (StartEndPortalEffect) StartEndPortalEffect->SetActive(true);
     StartCoroutine(AnimationLaterCor());
     if (Player)
-      DOMoveY(&Player->transform, 1, 1).SetDelay(0.5f).OnComplete([this] { StartCoroutine(GameInitCor()); });
+      MoveYTo(&Player->transform, 1, 1).SetDelay(0.5f).OnComplete([this] { StartCoroutine(GameInitCor()); });
   });
 }
 

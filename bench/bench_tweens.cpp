@@ -20,11 +20,11 @@ void BM_Advance10000Tweens(benchmark::State& state) {
   for (int i = 0; i < 2500; ++i) {
     Transform* t = &GameObject::Create("o")->transform;
     const float d = 0.5f + 0.001f * static_cast<float>(i);
-    DOLocalMoveX(t, 3, d).SetLoops(-1, LoopType::Yoyo);
-    DOScale(t, 2, d).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
-    DOLocalRotate(t, {0, 180, 0}, d).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    LocalMoveXTo(t, 3, d).SetLoops(-1, LoopType::Yoyo);
+    ScaleTo(t, 2, d).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
+    LocalRotateTo(t, {0, 180, 0}, d).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
     float* fill = &fills[static_cast<std::size_t>(i)];
-    DOTween::To([fill] { return *fill; }, [fill](float v) { *fill = v; }, 1, d).SetLoops(-1, LoopType::Restart);
+    Tweens::To([fill] { return *fill; }, [fill](float v) { *fill = v; }, 1, d).SetLoops(-1, LoopType::Restart);
   }
   TweenEngine& tweens = *engine.tweens;
   for (int i = 0; i < 10; ++i) tweens.Advance(kFrame, kFrame);
@@ -40,7 +40,7 @@ void BM_CreateAndComplete100Tweens(benchmark::State& state) {
   Transform* t = &GameObject::Create("o")->transform;
   int completed = 0;
   auto frame = [&] {
-    for (int i = 0; i < 100; ++i) DOLocalMoveY(t, 1, kFrame).OnComplete([&completed] { ++completed; });
+    for (int i = 0; i < 100; ++i) LocalMoveYTo(t, 1, kFrame).OnComplete([&completed] { ++completed; });
     engine.tweens->Advance(kFrame, kFrame);
   };
   for (int i = 0; i < 10; ++i) frame();
@@ -56,11 +56,11 @@ void BM_BuildAndFinish10Sequences(benchmark::State& state) {
   float alpha = 0;
   int calls = 0;
   auto fade = [&alpha](float to) {
-    return DOTween::To([&alpha] { return alpha; }, [&alpha](float v) { alpha = v; }, to, kFrame / 4);
+    return Tweens::To([&alpha] { return alpha; }, [&alpha](float v) { alpha = v; }, to, kFrame / 4);
   };
   auto frame = [&] {
     for (int i = 0; i < 10; ++i) {
-      Sequence s = DOTween::Sequence();
+      Sequence s = Tweens::Sequence();
       s.Append(fade(1)).AppendInterval(kFrame / 4).Append(fade(0)).AppendCallback([&calls] { ++calls; });
     }
     engine.tweens->Advance(kFrame, kFrame);

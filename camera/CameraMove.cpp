@@ -53,16 +53,16 @@ Routine CameraMove::ChaseObjCameraCor(GameObject* obj, float timer) {
   co_await WaitForSeconds{timer};
   IsCameraLock = true;
   ChaseObj = nullptr;
-  DOMove(transform, Player->transform.position() + vec3temp, 0.2f).OnComplete([this] { IsCameraLock = false; });
+  MoveTo(transform, Player->transform.position() + vec3temp, 0.2f).OnComplete([this] { IsCameraLock = false; });
 }
 
 void CameraMove::ChaseBossCamera(GameObject* obj, float timer) { StartCoroutine(ChaseBossCameraCor(obj, timer)); }
 
 Routine CameraMove::ChaseBossCameraCor(GameObject* obj, float timer) {
   IsCameraLock = true;
-  DOMove(transform, obj->transform.position() + vec3temp, timer * 0.25f).SetUpdate(true);
+  MoveTo(transform, obj->transform.position() + vec3temp, timer * 0.25f).SetUpdate(true);
   co_await WaitForSeconds{timer * 0.5f};
-  DOMove(transform, Player->transform.position() + vec3temp, timer * 0.25f).OnComplete([this] {
+  MoveTo(transform, Player->transform.position() + vec3temp, timer * 0.25f).OnComplete([this] {
     IsCameraLock = false;
   });
 }
@@ -71,19 +71,19 @@ void CameraMove::CutScene() {
   if (cameraRotObj) cameraRotObj->transform.SetRotation(Math::Euler(0, 180, 0));
   if (!_camera) return;
   _camera->fieldOfView = 30;
-  DOFieldOfView(_camera, 15, 2).SetUpdate(true);
+  FieldOfViewTo(_camera, 15, 2).SetUpdate(true);
 }
 
 void CameraMove::CameraOriView() {
-  if (cameraRotObj) DORotate(&cameraRotObj->transform, Vector3(0), 2, RotateMode::Fast).SetUpdate(true);
+  if (cameraRotObj) RotateTo(&cameraRotObj->transform, Vector3(0), 2, RotateMode::Fast).SetUpdate(true);
   if (!_camera) {
     IsCameraLock = false;
     return;
   }
-  DOFieldOfView(_camera, 30, 2).SetUpdate(true).OnComplete([this] { IsCameraLock = false; });
+  FieldOfViewTo(_camera, 30, 2).SetUpdate(true).OnComplete([this] { IsCameraLock = false; });
 }
 
 void CameraMove::DeadCamera() {
-  if (_camera) DOFieldOfView(_camera, 20, 0.5f);
+  if (_camera) FieldOfViewTo(_camera, 20, 0.5f);
   if (Outline) Outline->SetEnabled(false);
 }

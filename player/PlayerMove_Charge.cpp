@@ -51,9 +51,9 @@ void PlayerMove::ChargeTierUpdate() {
   if (!CoolTimeImage) return;
   // The gauge pops once per tier.
   Transform* gauge = &CoolTimeImage->gameObject->transform;
-  DOTween::Rewind(gauge);
-  DOTween::Kill(gauge);
-  DOPunchScale(gauge, Vector3(0.1f), 0.2f, 10, 1);
+  Tweens::Rewind(gauge);
+  Tweens::Kill(gauge);
+  PunchScale(gauge, Vector3(0.1f), 0.2f, 10, 1);
 }
 
 Routine PlayerMove::MaxSwordEffectCor(float gauge) {
@@ -91,8 +91,8 @@ Routine PlayerMove::MaxSwordEffectCor2() {
   LightFlash(1, 0.3f);
   IsGetHit = true;
   // The zoom runs on real time, so the slow motion lasts 0.6 real seconds; its end is the release.
-  Tween zoom = camera ? DOFieldOfView(camera, kWindUpFov, MaxSwordEffect::kWindUp)
-                      : DOVirtual::DelayedCall(MaxSwordEffect::kWindUp, [] {}, true);
+  Tween zoom = camera ? FieldOfViewTo(camera, kWindUpFov, MaxSwordEffect::kWindUp)
+                      : Tweens::DelayedCall(MaxSwordEffect::kWindUp, [] {}, true);
   fullChargeZoom_ = zoom.SetUpdate(true).OnComplete([this] { FullChargeRelease(); });
 
   SwordDir.y = transform->eulerAngles().y + kWaveTurn;
@@ -116,7 +116,7 @@ void PlayerMove::FullChargeRelease() {
   if (camera) {
     if (auto* rig = camera->GetComponent<CameraMove>()) rig->ChaseObjCamera(MaxSwordEffect2, kChaseTime);
     Camera* view = camera;
-    DOFieldOfView(view, kChaseFov, kChaseTime).OnComplete([view] { DOFieldOfView(view, kNormalFov, kSettleTime); });
+    FieldOfViewTo(view, kChaseFov, kChaseTime).OnComplete([view] { FieldOfViewTo(view, kNormalFov, kSettleTime); });
   }
   IsTimeLock = false;
 }

@@ -48,11 +48,11 @@ Routine PlayerMove::DeadCor() {
   // The battle controller's LosePanel shows the defeat card here once defeat lands.
   if (!_material) co_return;
   MeshRenderer* body = _material;
-  DOColor(body, Color(0, 0, 0, 1), 1).OnComplete([body] {
+  ColorTo(body, Color(0, 0, 0, 1), 1).OnComplete([body] {
     body->material()->SetFloat("_Mode", kFadeBlend);
-    DOFade(body, 0, 1);
+    FadeTo(body, 0, 1);
   });
-  DOFloat(body, 1, "_Metallic", 1).OnComplete([body] { DOFloat(body, 0, "_Metallic", 1); });
+  FloatTo(body, 1, "_Metallic", 1).OnComplete([body] { FloatTo(body, 0, "_Metallic", 1); });
 }
 
 void PlayerMove::PlayerRevive() {

@@ -36,9 +36,9 @@ void PlayerMove::PlayerGetDamage(float _damage, GameObject* _obj) {
   StartCoroutine(GetHitCor(_obj));
   if (HPBarImage) {
     Transform* bar = &HPBarImage->gameObject->transform;
-    DOTween::Rewind(bar);
-    DOTween::Kill(bar);
-    DOPunchScale(bar, Vector3(-0.05f), 0.1f, 10, 1);
+    Tweens::Rewind(bar);
+    Tweens::Kill(bar);
+    PunchScale(bar, Vector3(-0.05f), 0.1f, 10, 1);
   }
   ChangeHPBarImage();
   if (!fatal) {
@@ -84,7 +84,7 @@ Routine PlayerMove::GetHitCor(GameObject* other) {
   Speed = Vector3(n.x * 2 / Friction, 0, n.z * 2 / Friction);
   if (GameManager* game = GameManager::instance) game->UIComboInit();
   ChangeAnimator(3);
-  if (Image* tint = GradientImage) DOFade(tint, 0.6f, 0.3f).OnComplete([tint] { DOFade(tint, 0, 0.4f); });
+  if (Image* tint = GradientImage) FadeTo(tint, 0.6f, 0.3f).OnComplete([tint] { FadeTo(tint, 0, 0.4f); });
   if (GetHitEffect) {
     GetHitEffect->transform.SetPosition(transform->position());
     Replay(GetHitEffect);
@@ -107,12 +107,12 @@ Routine PlayerMove::GetHitCor(GameObject* other) {
 void PlayerMove::ChangeHPBarImage() {
   if (HPBarImage) {
     Image* bar = HPBarImage;
-    DOTween::Kill(bar);
+    Tweens::Kill(bar);
     bar->SetFillAmount(CurHP / MaxHP);
-    DOColor(bar, kFlashYellow, 0.1f).OnComplete([bar] {
-      DOTween::Rewind(bar);
-      DOTween::Kill(bar);
-      DOColor(bar, Color::White(), 0.1f);
+    ColorTo(bar, kFlashYellow, 0.1f).OnComplete([bar] {
+      Tweens::Rewind(bar);
+      Tweens::Kill(bar);
+      ColorTo(bar, Color::White(), 0.1f);
     });
   }
   if (hpTxt) hpTxt->text = HealthText(CurHP);

@@ -60,6 +60,6 @@ void PlayerMove::LightFlash(float Power, float timer) {
   Image* tint = EnemyGradientImage;
   if (!tint) return;
   // A new flash takes over from one still fading, so two never fight over the alpha.
-  DOTween::Kill(tint);
-  DOFade(tint, Power, kFlashRise).OnComplete([tint, timer] { DOFade(tint, 0, timer).SetEase(Ease::OutExpo); });
+  Tweens::Kill(tint);
+  FadeTo(tint, Power, kFlashRise).OnComplete([tint, timer] { FadeTo(tint, 0, timer).SetEase(Ease::OutExpo); });
 }

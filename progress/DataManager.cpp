@@ -29,8 +29,8 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnDisable() {
-  DOTween::KillAll();
-  DOTween::Clear();
+  Tweens::KillAll();
+  Tweens::Clear();
 }
 
 void DataManager::OnDestroy() {

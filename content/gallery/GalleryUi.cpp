@@ -57,7 +57,7 @@ void Fills(Transform* dock) {
   rising->type = ImageType::Filled;
   rising->fillMethod = FillMethod::Vertical;
   rising->SetFillAmount(0);
-  DOFillAmount(rising, 1, 1.5f).SetLoops(-1, LoopType::Yoyo);
+  FillAmountTo(rising, 1, 1.5f).SetLoops(-1, LoopType::Yoyo);
   Caption(dock, "vertical", {30, 30});
 
   Image* dial = Ui::CreateImage(dock, "RadialTrack", Sprite{SpriteShape::Circle}, Color(0.22f, 0.22f, 0.3f, 1),
@@ -67,7 +67,7 @@ void Fills(Transform* dock) {
   sweep->type = ImageType::Filled;
   sweep->fillMethod = FillMethod::Radial360;
   sweep->SetFillAmount(0.15f);
-  DOFillAmount(sweep, 1, 2).SetEase(Ease::Linear).SetLoops(-1);
+  FillAmountTo(sweep, 1, 2).SetEase(Ease::Linear).SetLoops(-1);
   Caption(dock, "radial", {300, 30});
 
   // A sparkle drawn inside the UI, over the dial.
@@ -95,7 +95,7 @@ void Controls(Transform* dock) {
   button->onClick.AddListener([counter, click, clicks = std::make_shared<int>(0)] {
     counter->text = "clicks: " + std::to_string(++*clicks);
     click->Play();
-    DOPunchScale(counter->transform, {0.3f, 0.3f, 0}, 0.3f);
+    PunchScale(counter->transform, {0.3f, 0.3f, 0}, 0.3f);
   });
 
   Slider* slider = Ui::CreateSlider(dock, "Slider", {420, 34}, {250, -40}, Color(0.22f, 0.22f, 0.3f, 1),

@@ -112,7 +112,7 @@ void Markings() {
   GameObject* circleFill = GameObject::Create("Fill", &circle->transform);
   MarkingSprite(circleFill, SpriteShape::Circle, Color(1, 0.25f, 0.2f, 0.5f), {3, 3}, 1);
   circleFill->transform.localScale = {0, 0, 0};
-  DOScale(&circleFill->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
+  ScaleTo(&circleFill->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
 
   // A fan in front of its owner, as a mesh: the sector's point stays where the owner stands.
   GameObject* fan =
@@ -127,7 +127,7 @@ void Markings() {
   fanFillRenderer->material()->SetFloat("_Mode", 2);
   fanFillRenderer->sortingOrder = 1;
   fanFill->transform.localScale = {0, 0, 0};
-  DOScale(&fanFill->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
+  ScaleTo(&fanFill->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
 
   // A lane keeps its width and grows along its length from the end at its owner.
   GameObject* lane = FlatOnFloor("LaneMarking", {1.3f, 0.03f, -1.2f});
@@ -138,7 +138,7 @@ void Markings() {
   GameObject* laneFill = GameObject::Create("Sprite", &laneStart->transform);
   laneFill->transform.localPosition = {0, 2, 0};
   MarkingSprite(laneFill, SpriteShape::Square, Color(0.3f, 0.6f, 1, 0.6f), {1.2f, 4}, 1);
-  DOScaleY(&laneStart->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
+  ScaleYTo(&laneStart->transform, 1.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1);
 }
 
 void Effects(GameObject* blinking) {
@@ -147,9 +147,9 @@ void Effects(GameObject* blinking) {
                                 Color(0.6f, 0.9f, 1), {0, 0, 0}, {1.6f, 1.6f, 1.6f});
   auto* ghostRenderer = ghost->GetComponent<MeshRenderer>();
   ghostRenderer->material()->SetFloat("_Mode", 2);
-  DOFade(ghostRenderer, 0.15f, 1.2f).SetLoops(-1, LoopType::Yoyo);
+  FadeTo(ghostRenderer, 0.15f, 1.2f).SetLoops(-1, LoopType::Yoyo);
   // The hit blink: "_Metallic" lights the capsule up.
-  DOFloat(blinking->GetComponent<MeshRenderer>(), 1, "_Metallic", 0.4f).SetLoops(-1, LoopType::Yoyo);
+  FloatTo(blinking->GetComponent<MeshRenderer>(), 1, "_Metallic", 0.4f).SetLoops(-1, LoopType::Yoyo);
 
   GameObject* fountain = GameObject::Create("Fountain");
   fountain->transform.localPosition = {0, 0.2f, 9};
@@ -181,7 +181,7 @@ void Effects(GameObject* blinking) {
   trail->startWidth = 0.35f;
   trail->startColor = Color(1, 0.5f, 1, 0.9f);
   trail->endColor = Color(0.4f, 0.3f, 1, 0);
-  DORotate(&pivot->transform, {0, 360, 0}, 1.6f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+  RotateTo(&pivot->transform, {0, 360, 0}, 1.6f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
 }
 }  // namespace
 

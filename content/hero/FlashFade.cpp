@@ -7,7 +7,7 @@
 void FlashFade::OnEnable() {
   if (!target) return;
   Material* look = target->material();
-  DOTween::Kill(look);
+  Tweens::Kill(look);
   look->color.a = alpha;
-  DOFade(target, 0, time).SetEase(Ease::InQuad);
+  FadeTo(target, 0, time).SetEase(Ease::InQuad);
 }

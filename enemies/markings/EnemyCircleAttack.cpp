@@ -12,8 +12,8 @@
 
 namespace {
 void StopFill(GameObject* fill) {
-  DOTween::Rewind(&fill->transform);
-  DOTween::Kill(&fill->transform);
+  Tweens::Rewind(&fill->transform);
+  Tweens::Kill(&fill->transform);
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ void EnemyCircleAttack::OnTriggerEnter(Collider& other) { HurtPlayer(other, Dama
 
 Routine EnemyCircleAttack::AttackReadyCor() {
   StopFill(ReadyEffect);
-  DOScale(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] { Explode(); });
+  ScaleTo(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] { Explode(); });
   co_return;
 }
 

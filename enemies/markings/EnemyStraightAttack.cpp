@@ -24,9 +24,9 @@ void EnemyStraightAttack::OnEnable() {
 }
 
 Routine EnemyStraightAttack::AttackReadyCor() {
-  DOTween::Rewind(&ReadyEffect->transform);
-  DOTween::Kill(&ReadyEffect->transform);
-  DOScale(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] {
+  Tweens::Rewind(&ReadyEffect->transform);
+  Tweens::Kill(&ReadyEffect->transform);
+  ScaleTo(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] {
     MarkingPaint::Clear(gameObject);
     MarkingPaint::Clear(ReadyEffect);
     if (gameObject->activeInHierarchy()) StartCoroutine(DeActiveCor());

@@ -31,8 +31,8 @@ void EnemySwordAttack::OnEnable() {
   // A sweep cancelled mid-fill may have opened its volume on the way out.
   if (_collider) _collider->SetEnabled(false);
   if (!ReadyEffect) return;
-  DOTween::Rewind(&ReadyEffect->transform);
-  DOTween::Kill(&ReadyEffect->transform);
+  Tweens::Rewind(&ReadyEffect->transform);
+  Tweens::Kill(&ReadyEffect->transform);
   ReadyEffect->transform.localScale = Vector3(0);
   StartCoroutine(AttackReadyCor());
 }
@@ -58,9 +58,9 @@ bool EnemySwordAttack::IsInRange(const Transform* target) const {
 }
 
 Routine EnemySwordAttack::AttackReadyCor() {
-  DOTween::Rewind(&ReadyEffect->transform);
-  DOTween::Kill(&ReadyEffect->transform);
-  DOScale(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] {
+  Tweens::Rewind(&ReadyEffect->transform);
+  Tweens::Kill(&ReadyEffect->transform);
+  ScaleTo(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] {
     if (_collider) _collider->SetEnabled(true);
     MarkingPaint::Clear(gameObject);
     MarkingPaint::Clear(ReadyEffect);

@@ -28,53 +28,53 @@ const std::string* PropertyName(std::string_view property) {
 }
 }  // namespace
 
-Tween DOColor(SpriteRenderer* s, Color to, float duration) {
-  return DOTween::To([s] { return s->color; }, [s](Color c) { s->color = c; }, to, duration).SetTarget(s);
+Tween ColorTo(SpriteRenderer* s, Color to, float duration) {
+  return Tweens::To([s] { return s->color; }, [s](Color c) { s->color = c; }, to, duration).SetTarget(s);
 }
 
-Tween DOFade(SpriteRenderer* s, float alpha, float duration) {
-  return DOTween::ToAlpha([s] { return s->color; }, [s](Color c) { s->color = c; }, alpha, duration).SetTarget(s);
+Tween FadeTo(SpriteRenderer* s, float alpha, float duration) {
+  return Tweens::ToAlpha([s] { return s->color; }, [s](Color c) { s->color = c; }, alpha, duration).SetTarget(s);
 }
 
-Tween DOColor(const std::shared_ptr<Material>& material, Color to, std::string_view property, float duration,
+Tween ColorTo(const std::shared_ptr<Material>& material, Color to, std::string_view property, float duration,
               GameObject* owner) {
   Material* m = material.get();
   const std::string* p = PropertyName(property);
-  return DOTween::To([m, p] { return m->GetColor(*p); }, [m, p](Color c) { m->SetColor(*p, c); }, to, duration)
+  return Tweens::To([m, p] { return m->GetColor(*p); }, [m, p](Color c) { m->SetColor(*p, c); }, to, duration)
       .SetTarget(m, owner)
       .KeepAlive(material);
 }
 
-Tween DOFloat(const std::shared_ptr<Material>& material, float to, std::string_view property, float duration,
+Tween FloatTo(const std::shared_ptr<Material>& material, float to, std::string_view property, float duration,
               GameObject* owner) {
   Material* m = material.get();
   const std::string* p = PropertyName(property);
-  return DOTween::To([m, p] { return m->GetFloat(*p); }, [m, p](float v) { m->SetFloat(*p, v); }, to, duration)
+  return Tweens::To([m, p] { return m->GetFloat(*p); }, [m, p](float v) { m->SetFloat(*p, v); }, to, duration)
       .SetTarget(m, owner)
       .KeepAlive(material);
 }
 
-Tween DOColor(MeshRenderer* r, Color to, std::string_view property, float duration) {
-  return DOColor(OwnMaterial(r), to, property, duration, r->gameObject);
+Tween ColorTo(MeshRenderer* r, Color to, std::string_view property, float duration) {
+  return ColorTo(OwnMaterial(r), to, property, duration, r->gameObject);
 }
 
-Tween DOColor(MeshRenderer* r, Color to, float duration) {
+Tween ColorTo(MeshRenderer* r, Color to, float duration) {
   auto m = OwnMaterial(r);
-  return DOColor(m, to, m->mainColorName(), duration, r->gameObject);
+  return ColorTo(m, to, m->mainColorName(), duration, r->gameObject);
 }
 
-Tween DOFade(MeshRenderer* r, float alpha, float duration) {
+Tween FadeTo(MeshRenderer* r, float alpha, float duration) {
   auto material = OwnMaterial(r);
   Material* m = material.get();
-  return DOTween::ToAlpha([m] { return m->color; }, [m](Color c) { m->color = c; }, alpha, duration)
+  return Tweens::ToAlpha([m] { return m->color; }, [m](Color c) { m->color = c; }, alpha, duration)
       .SetTarget(m, r->gameObject)
       .KeepAlive(std::move(material));
 }
 
-Tween DOFloat(MeshRenderer* r, float to, std::string_view property, float duration) {
-  return DOFloat(OwnMaterial(r), to, property, duration, r->gameObject);
+Tween FloatTo(MeshRenderer* r, float to, std::string_view property, float duration) {
+  return FloatTo(OwnMaterial(r), to, property, duration, r->gameObject);
 }
 
-Tween DOFieldOfView(Camera* c, float to, float duration) {
-  return DOTween::To([c] { return c->fieldOfView; }, [c](float v) { c->fieldOfView = v; }, to, duration).SetTarget(c);
+Tween FieldOfViewTo(Camera* c, float to, float duration) {
+  return Tweens::To([c] { return c->fieldOfView; }, [c](float v) { c->fieldOfView = v; }, to, duration).SetTarget(c);
 }

@@ -13,18 +13,18 @@ class Material;
 class MeshRenderer;
 class SpriteRenderer;
 
-Tween DOColor(SpriteRenderer* sprite, Color to, float duration);
-Tween DOFade(SpriteRenderer* sprite, float alpha, float duration);
+Tween ColorTo(SpriteRenderer* sprite, Color to, float duration);
+Tween FadeTo(SpriteRenderer* sprite, float alpha, float duration);
 
 // The main colour ("_Color", or "_TintColor" of a glowing material) or a named colour property.
-Tween DOColor(MeshRenderer* renderer, Color to, float duration);
-Tween DOColor(MeshRenderer* renderer, Color to, std::string_view property, float duration);
-Tween DOFade(MeshRenderer* renderer, float alpha, float duration);
-Tween DOFloat(MeshRenderer* renderer, float to, std::string_view property, float duration);
+Tween ColorTo(MeshRenderer* renderer, Color to, float duration);
+Tween ColorTo(MeshRenderer* renderer, Color to, std::string_view property, float duration);
+Tween FadeTo(MeshRenderer* renderer, float alpha, float duration);
+Tween FloatTo(MeshRenderer* renderer, float to, std::string_view property, float duration);
 // The same on a material held elsewhere; the owner's destruction ends the tween.
-Tween DOColor(const std::shared_ptr<Material>& material, Color to, std::string_view property, float duration,
+Tween ColorTo(const std::shared_ptr<Material>& material, Color to, std::string_view property, float duration,
               GameObject* owner);
-Tween DOFloat(const std::shared_ptr<Material>& material, float to, std::string_view property, float duration,
+Tween FloatTo(const std::shared_ptr<Material>& material, float to, std::string_view property, float duration,
               GameObject* owner);
 
-Tween DOFieldOfView(Camera* camera, float to, float duration);
+Tween FieldOfViewTo(Camera* camera, float to, float duration);

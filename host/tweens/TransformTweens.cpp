@@ -34,15 +34,15 @@ Setter<Vector3> SetLocalScale(Transform* t) {
 
 Tween MoveAxis(Transform* t, float to, int axis, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::ToAxis(WorldPosition(t), SetWorldPosition(t), to, axis, duration).SetTarget(t);
+  return Tweens::ToAxis(WorldPosition(t), SetWorldPosition(t), to, axis, duration).SetTarget(t);
 }
 Tween LocalMoveAxis(Transform* t, float to, int axis, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::ToAxis(LocalPosition(t), SetLocalPosition(t), to, axis, duration).SetTarget(t);
+  return Tweens::ToAxis(LocalPosition(t), SetLocalPosition(t), to, axis, duration).SetTarget(t);
 }
 Tween ScaleAxis(Transform* t, float to, int axis, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::ToAxis(LocalScale(t), SetLocalScale(t), to, axis, duration).SetTarget(t);
+  return Tweens::ToAxis(LocalScale(t), SetLocalScale(t), to, axis, duration).SetTarget(t);
 }
 
 Tween MakeRotation(Transform* t, Channel<Quaternion> channel, TweenKind kind, Vector3 degrees, float duration) {
@@ -67,44 +67,44 @@ Tween Rotate(Transform* t, Channel<Quaternion> channel, Vector3 degrees, float d
 }
 }  // namespace
 
-Tween DOMove(Transform* t, Vector3 to, float duration) {
+Tween MoveTo(Transform* t, Vector3 to, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::To(WorldPosition(t), SetWorldPosition(t), to, duration).SetTarget(t);
+  return Tweens::To(WorldPosition(t), SetWorldPosition(t), to, duration).SetTarget(t);
 }
-Tween DOMoveX(Transform* t, float to, float duration) { return MoveAxis(t, to, 0, duration); }
-Tween DOMoveY(Transform* t, float to, float duration) { return MoveAxis(t, to, 1, duration); }
-Tween DOMoveZ(Transform* t, float to, float duration) { return MoveAxis(t, to, 2, duration); }
+Tween MoveXTo(Transform* t, float to, float duration) { return MoveAxis(t, to, 0, duration); }
+Tween MoveYTo(Transform* t, float to, float duration) { return MoveAxis(t, to, 1, duration); }
+Tween MoveZTo(Transform* t, float to, float duration) { return MoveAxis(t, to, 2, duration); }
 
-Tween DOLocalMove(Transform* t, Vector3 to, float duration) {
+Tween LocalMoveTo(Transform* t, Vector3 to, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::To(LocalPosition(t), SetLocalPosition(t), to, duration).SetTarget(t);
+  return Tweens::To(LocalPosition(t), SetLocalPosition(t), to, duration).SetTarget(t);
 }
-Tween DOLocalMoveX(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 0, duration); }
-Tween DOLocalMoveY(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 1, duration); }
-Tween DOLocalMoveZ(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 2, duration); }
+Tween LocalMoveXTo(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 0, duration); }
+Tween LocalMoveYTo(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 1, duration); }
+Tween LocalMoveZTo(Transform* t, float to, float duration) { return LocalMoveAxis(t, to, 2, duration); }
 
-Tween DOScale(Transform* t, Vector3 to, float duration) {
+Tween ScaleTo(Transform* t, Vector3 to, float duration) {
   if (!Usable(t)) return {};
-  return DOTween::To(LocalScale(t), SetLocalScale(t), to, duration).SetTarget(t);
+  return Tweens::To(LocalScale(t), SetLocalScale(t), to, duration).SetTarget(t);
 }
-Tween DOScale(Transform* t, float to, float duration) { return DOScale(t, Vector3(to), duration); }
-Tween DOScaleX(Transform* t, float to, float duration) { return ScaleAxis(t, to, 0, duration); }
-Tween DOScaleY(Transform* t, float to, float duration) { return ScaleAxis(t, to, 1, duration); }
-Tween DOScaleZ(Transform* t, float to, float duration) { return ScaleAxis(t, to, 2, duration); }
+Tween ScaleTo(Transform* t, float to, float duration) { return ScaleTo(t, Vector3(to), duration); }
+Tween ScaleXTo(Transform* t, float to, float duration) { return ScaleAxis(t, to, 0, duration); }
+Tween ScaleYTo(Transform* t, float to, float duration) { return ScaleAxis(t, to, 1, duration); }
+Tween ScaleZTo(Transform* t, float to, float duration) { return ScaleAxis(t, to, 2, duration); }
 
-Tween DORotate(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode) {
+Tween RotateTo(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode) {
   return Rotate(t, WorldRotation(t), eulerDegrees, duration, mode);
 }
-Tween DOLocalRotate(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode) {
+Tween LocalRotateTo(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode) {
   return Rotate(t, LocalRotation(t), eulerDegrees, duration, mode);
 }
 
-Tween DOPunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
   if (!Usable(t)) return {};
-  return DOTween::Punch(LocalScale(t), SetLocalScale(t), punch, duration, vibrato, elasticity).SetTarget(t);
+  return Tweens::Punch(LocalScale(t), SetLocalScale(t), punch, duration, vibrato, elasticity).SetTarget(t);
 }
 
-Tween DOPunchRotation(Transform* t, Vector3 punchDegrees, float duration, int vibrato, float elasticity) {
+Tween PunchRotation(Transform* t, Vector3 punchDegrees, float duration, int vibrato, float elasticity) {
   if (!Usable(t)) return {};
   const Tween tween = MakeRotation(t, LocalRotation(t), TweenKind::Punch, punchDegrees, duration);
   TweenData* d = Engine::Current().tweens->Find(tween);

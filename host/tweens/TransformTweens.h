@@ -4,26 +4,26 @@
 
 class Transform;
 
-Tween DOMove(Transform* t, Vector3 to, float duration);
-Tween DOMoveX(Transform* t, float to, float duration);
-Tween DOMoveY(Transform* t, float to, float duration);
-Tween DOMoveZ(Transform* t, float to, float duration);
-Tween DOLocalMove(Transform* t, Vector3 to, float duration);
-Tween DOLocalMoveX(Transform* t, float to, float duration);
-Tween DOLocalMoveY(Transform* t, float to, float duration);
-Tween DOLocalMoveZ(Transform* t, float to, float duration);
+Tween MoveTo(Transform* t, Vector3 to, float duration);
+Tween MoveXTo(Transform* t, float to, float duration);
+Tween MoveYTo(Transform* t, float to, float duration);
+Tween MoveZTo(Transform* t, float to, float duration);
+Tween LocalMoveTo(Transform* t, Vector3 to, float duration);
+Tween LocalMoveXTo(Transform* t, float to, float duration);
+Tween LocalMoveYTo(Transform* t, float to, float duration);
+Tween LocalMoveZTo(Transform* t, float to, float duration);
 
 // Local scale.
-Tween DOScale(Transform* t, Vector3 to, float duration);
-Tween DOScale(Transform* t, float to, float duration);
-Tween DOScaleX(Transform* t, float to, float duration);
-Tween DOScaleY(Transform* t, float to, float duration);
-Tween DOScaleZ(Transform* t, float to, float duration);
+Tween ScaleTo(Transform* t, Vector3 to, float duration);
+Tween ScaleTo(Transform* t, float to, float duration);
+Tween ScaleXTo(Transform* t, float to, float duration);
+Tween ScaleYTo(Transform* t, float to, float duration);
+Tween ScaleZTo(Transform* t, float to, float duration);
 
 // World and local rotation to Euler degrees (or by them, with LocalAxisAdd).
-Tween DORotate(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween RotateTo(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween LocalRotateTo(Transform* t, Vector3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
 
-// Damped oscillations that end exactly on the start scale / local rotation (see DOTween::Punch).
-Tween DOPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween DOPunchRotation(Transform* t, Vector3 punchDegrees, float duration, int vibrato = 10, float elasticity = 1);
+// Damped oscillations that end exactly on the start scale / local rotation (see Tweens::Punch).
+Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween PunchRotation(Transform* t, Vector3 punchDegrees, float duration, int vibrato = 10, float elasticity = 1);

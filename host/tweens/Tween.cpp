@@ -9,11 +9,11 @@
 #include "host/tweens/TweenEngine.h"
 
 namespace {
-TweenEngine* Tweens() { return Engine::HasCurrent() ? Engine::Current().tweens.get() : nullptr; }
+TweenEngine* CurrentTweens() { return Engine::HasCurrent() ? Engine::Current().tweens.get() : nullptr; }
 
 template <class T>
 Tween MakeValue(Getter<T> getter, Setter<T> setter, const Vector4& end, int axis, float duration) {
-  TweenEngine* engine = Tweens();
+  TweenEngine* engine = CurrentTweens();
   if (!engine) return {};
   if (!getter || !setter) {
     Log::Line("tween: a value tween needs a getter and a setter");
@@ -39,35 +39,35 @@ Tween MakeAxis(Getter<T> getter, Setter<T> setter, float endValue, int axis, int
 }  // namespace
 
 bool TweenHandle::IsActive() const {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e && e->Find(*this);
 }
 bool TweenHandle::IsPlaying() const {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e && e->IsPlaying(*this);
 }
 void TweenHandle::Kill(bool complete) const {
-  if (TweenEngine* e = Tweens()) e->Kill(*this, complete);
+  if (TweenEngine* e = CurrentTweens()) e->Kill(*this, complete);
 }
 void TweenHandle::Complete() const {
-  if (TweenEngine* e = Tweens()) e->Complete(*this);
+  if (TweenEngine* e = CurrentTweens()) e->Complete(*this);
 }
 void TweenHandle::Rewind() const {
-  if (TweenEngine* e = Tweens()) e->Rewind(*this, false);
+  if (TweenEngine* e = CurrentTweens()) e->Rewind(*this, false);
 }
 void TweenHandle::Restart() const {
-  if (TweenEngine* e = Tweens()) e->Rewind(*this, true);
+  if (TweenEngine* e = CurrentTweens()) e->Rewind(*this, true);
 }
 void TweenHandle::Pause() const {
-  if (TweenEngine* e = Tweens()) e->SetPlaying(*this, false);
+  if (TweenEngine* e = CurrentTweens()) e->SetPlaying(*this, false);
 }
 void TweenHandle::Play() const {
-  if (TweenEngine* e = Tweens()) e->SetPlaying(*this, true);
+  if (TweenEngine* e = CurrentTweens()) e->SetPlaying(*this, true);
 }
 
 namespace {
 TweenData* Data(const TweenHandle& h) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e ? e->Find(h) : nullptr;
 }
 
@@ -113,7 +113,7 @@ void TweenHandle::ApplyTarget(const void* target, GameObject* owner) const {
   d->owner = owner;
   if (owner && owner->destroyed()) {
     Log::Line("tween: the target's object '" + owner->name + "' is destroyed; the tween is killed");
-    Tweens()->OnObjectDestroyed(owner);
+    CurrentTweens()->OnObjectDestroyed(owner);
   }
 }
 void TweenHandle::ApplyTarget(GameObject* obj) const { ApplyTarget(obj, obj); }
@@ -134,23 +134,23 @@ void TweenHandle::ApplyKeepAlive(std::shared_ptr<const void> object) const {
 }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-  if (TweenEngine* e = Tweens()) e->Append(*this, tween);
+  if (TweenEngine* e = CurrentTweens()) e->Append(*this, tween);
   return *this;
 }
 Sequence& Sequence::Join(const TweenHandle& tween) {
-  if (TweenEngine* e = Tweens()) e->Join(*this, tween);
+  if (TweenEngine* e = CurrentTweens()) e->Join(*this, tween);
   return *this;
 }
 Sequence& Sequence::Insert(float atSeconds, const TweenHandle& tween) {
-  if (TweenEngine* e = Tweens()) e->Insert(*this, atSeconds, tween);
+  if (TweenEngine* e = CurrentTweens()) e->Insert(*this, atSeconds, tween);
   return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (TweenEngine* e = Tweens()) e->AppendInterval(*this, seconds);
+  if (TweenEngine* e = CurrentTweens()) e->AppendInterval(*this, seconds);
   return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   if (!e || !e->Find(*this)) return *this;
   const Tween call = e->Create(TweenKind::Callback, 0);
   e->Find(call)->onComplete = std::move(fn);
@@ -158,7 +158,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
   return *this;
 }
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   if (!e || !e->Find(*this)) return *this;
   const Tween call = e->Create(TweenKind::Callback, 0);
   e->Find(call)->onComplete = std::move(fn);
@@ -166,7 +166,7 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
   return *this;
 }
 
-namespace DOTween {
+namespace Tweens {
 Tween To(Getter<float> getter, Setter<float> setter, float endValue, float duration) {
   return MakeValue<float>(std::move(getter), std::move(setter), ToVector4(endValue), -1, duration);
 }
@@ -201,13 +201,13 @@ Tween Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float
 }
 
 ::Sequence Sequence() {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e ? e->CreateSequence() : ::Sequence();
 }
 
 namespace {
 int ForTarget(const void* target, TweenEngine::TargetOp op) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e && target ? e->ForTarget(target, op) : 0;
 }
 }  // namespace
@@ -219,21 +219,21 @@ int Complete(const void* target) { return ForTarget(target, TweenEngine::TargetO
 int Rewind(const void* target) { return ForTarget(target, TweenEngine::TargetOp::Rewind); }
 bool IsTweening(const void* target) { return ForTarget(target, TweenEngine::TargetOp::Count) > 0; }
 int KillAll(bool complete) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   return e ? e->ForTarget(nullptr, complete ? TweenEngine::TargetOp::KillCompleting : TweenEngine::TargetOp::Kill)
            : 0;
 }
 void Clear() {
-  if (TweenEngine* e = Tweens()) e->Clear();
+  if (TweenEngine* e = CurrentTweens()) e->Clear();
 }
-}  // namespace DOTween
+}  // namespace Tweens
 
-namespace DOVirtual {
+namespace Tweens {
 Tween DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
-  TweenEngine* e = Tweens();
+  TweenEngine* e = CurrentTweens();
   if (!e) return {};
   Tween t = e->Create(TweenKind::Callback, seconds);
   e->Find(t)->onComplete = std::move(fn);
   return t.SetUpdate(realTime);
 }
-}  // namespace DOVirtual
+}  // namespace Tweens

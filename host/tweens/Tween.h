@@ -16,22 +16,22 @@
 //   included.
 // - Target: each tween has a target pointer and the scene object that owns it. Transform shortcuts use the
 //   Transform as target and its GameObject as owner; SetTarget(component) uses the component and its object.
-//   DOTween::Kill(p) and friends act on every tween whose target or owner is p, so Kill(gameObject) stops all
+//   Tweens::Kill(p) and friends act on every tween whose target or owner is p, so Kill(gameObject) stops all
 //   tweens on that object while Kill(image) stops only the image's. They reach standalone tweens and whole
 //   sequences (by the sequence's own target), never a tween inside a sequence. Destroying the owner kills its
 //   tweens (no completion); a sequence dies with the owner of any tween inside it.
 // - A zero time step (time scale 0 for scaled tweens) leaves tweens standing, zero-length ones included.
-// - Transform shortcuts (DOMove, DOScale, DORotate, DOPunchScale, ...) are in TransformTweens.h.
+// - Transform shortcuts (MoveTo, ScaleTo, RotateTo, PunchScale, ...) are in TransformTweens.h.
 //
 // Writing a shortcut for a new property (UI image colour, fill amount, field of view, material colour or float):
-// build it on DOTween::To / ToAxis / ToAlpha with small lambdas (a pointer or two of capture keeps them off the
+// build it on Tweens::To / ToAxis / ToAlpha with small lambdas (a pointer or two of capture keeps them off the
 // heap) and give it its target, e.g.
-//   Tween DOFillAmount(Image* image, float to, float duration) {
-//     return DOTween::To([image] { return image->fillAmount; }, [image](float v) { image->fillAmount = v; },
+//   Tween FillAmountTo(Image* image, float to, float duration) {
+//     return Tweens::To([image] { return image->fillAmount; }, [image](float v) { image->fillAmount = v; },
 //                        to, duration).SetTarget(image);
 //   }
-//   Tween DOFade(Image* image, float alpha, float duration) {
-//     return DOTween::ToAlpha([image] { return image->color; }, [image](Color c) { image->color = c; },
+//   Tween FadeTo(Image* image, float alpha, float duration) {
+//     return Tweens::ToAlpha([image] { return image->color; }, [image](Color c) { image->color = c; },
 //                             alpha, duration).SetTarget(image);
 //   }
 // For a target that is not a component, pass its owner: SetTarget(material, renderer->gameObject); for one held
@@ -196,7 +196,7 @@ class Sequence : public TweenSettings<Sequence> {
   Sequence(std::uint32_t slot, std::uint32_t serial) : TweenSettings(slot, serial) {}
 };
 
-namespace DOTween {
+namespace Tweens {
 // Any value through a getter and a setter.
 Tween To(Getter<float> getter, Setter<float> setter, float endValue, float duration);
 Tween To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 endValue, float duration);
@@ -221,9 +221,9 @@ int KillAll(bool complete = false);
 bool IsTweening(const void* target);
 // Kills every tween and shrinks the pool back to the slots it starts with.
 void Clear();
-}  // namespace DOTween
+}  // namespace Tweens
 
-namespace DOVirtual {
+namespace Tweens {
 // Calls fn after the seconds (scaled unless realTime); SetTarget ties it to an object's life.
 Tween DelayedCall(float seconds, std::function<void()> fn, bool realTime = false);
-}  // namespace DOVirtual
+}  // namespace Tweens

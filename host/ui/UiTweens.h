@@ -8,11 +8,11 @@ class RectTransform;
 class Slider;
 
 // Colour and alpha of an image, a text or UI particles.
-Tween DOColor(Graphic* graphic, Color to, float duration);
-Tween DOFade(Graphic* graphic, float alpha, float duration);
-Tween DOFillAmount(Image* image, float to, float duration);
-Tween DOAnchorPos(RectTransform* rect, Vector2 to, float duration);
-Tween DOAnchorPosX(RectTransform* rect, float to, float duration);
-Tween DOAnchorPosY(RectTransform* rect, float to, float duration);
-Tween DOSizeDelta(RectTransform* rect, Vector2 to, float duration);
-Tween DOValue(Slider* slider, float to, float duration);
+Tween ColorTo(Graphic* graphic, Color to, float duration);
+Tween FadeTo(Graphic* graphic, float alpha, float duration);
+Tween FillAmountTo(Image* image, float to, float duration);
+Tween AnchorPosTo(RectTransform* rect, Vector2 to, float duration);
+Tween AnchorPosXTo(RectTransform* rect, float to, float duration);
+Tween AnchorPosYTo(RectTransform* rect, float to, float duration);
+Tween SizeDeltaTo(RectTransform* rect, Vector2 to, float duration);
+Tween ValueTo(Slider* slider, float to, float duration);

@@ -53,7 +53,7 @@ bool BattleWorld::WaitForStartPanel() {
   return RunFor(3, [this] {
     RectTransform* card = gm().Paper->GetComponent<RectTransform>();
     return gm().StartPanel->activeInHierarchy() && std::abs(card->anchoredPosition().x) < 0.01f &&
-           !DOTween::IsTweening(card);
+           !Tweens::IsTweening(card);
   });
 }
 
@@ -79,7 +79,7 @@ bool BattleWorld::ClearWave() {
   // The start panel of the next small stage is ready once the hero's body is back on.
   return RunFor(12, [this, next] {
     return gm().StageSmallIndex == next && gm().Player->GetComponent<Collider>()->enabled() &&
-           !DOTween::IsTweening(gm().Paper->GetComponent<RectTransform>()) &&
+           !Tweens::IsTweening(gm().Paper->GetComponent<RectTransform>()) &&
            gm().StartPanel->activeInHierarchy();
   });
 }

@@ -90,14 +90,14 @@ TEST(BossWarning, PopsInBreathesAndLowersEvenMidPop) {
   gm.BossAppearWarnOff();
   b.world().StepSeconds(0.25f);
   EXPECT_FALSE(gm.BossWarning->activeSelf());
-  EXPECT_FALSE(DOTween::IsTweening(&banner));
+  EXPECT_FALSE(Tweens::IsTweening(&banner));
 
   gm.BossAppearWarn();
   b.world().StepSeconds(0.1f);
   gm.BossAppearWarnOff();
   b.world().StepSeconds(1);
   EXPECT_FALSE(gm.BossWarning->activeSelf());
-  EXPECT_FALSE(DOTween::IsTweening(&banner));
+  EXPECT_FALSE(Tweens::IsTweening(&banner));
   EXPECT_EQ(banner.localScale.x, 0);
 }
 }  // namespace

@@ -79,7 +79,7 @@ TEST(DataManagerAcrossScenes, TheFirstCopyStaysAndTheReopenedBattleStillRuns) {
   first->Money = 77;  // changed and not yet saved: the copy in the reopened scene must not reload it
   // A tween of the whole run (a music fade, say) crosses the scene change.
   bool crossed = false;
-  DOVirtual::DelayedCall(0.5f, [&crossed] { crossed = true; }, true);
+  Tweens::DelayedCall(0.5f, [&crossed] { crossed = true; }, true);
   b.world().Open(kBattleSceneName);
   EXPECT_EQ(DataManager::instance, first);
   EXPECT_FALSE(first->gameObject->destroyed());

@@ -20,7 +20,7 @@ bool WaitForStartPanelOf(BattleWorld& b, int smallStage) {
   GameManager& gm = b.gm();
   return b.RunFor(12, [&] {
     return gm.StageSmallIndex == smallStage && gm.Player->GetComponent<Collider>()->enabled() &&
-           gm.StartPanel->activeInHierarchy() && !DOTween::IsTweening(gm.Paper->GetComponent<RectTransform>());
+           gm.StartPanel->activeInHierarchy() && !Tweens::IsTweening(gm.Paper->GetComponent<RectTransform>());
   });
 }
 

@@ -158,7 +158,7 @@ TEST_P(SpinTiming, GrantsAtTheStopAndLeavesThePanelWhenThePunchEnds) {
   const Granted before = Granted::Of(gm);
   const float pressed = Time::time();
   (gm.*GetParam().spin)();
-  ASSERT_TRUE(b.RunFor(3, [&] { return !DOTween::IsTweening(&gm.BuffCircle->transform); }));
+  ASSERT_TRUE(b.RunFor(3, [&] { return !Tweens::IsTweening(&gm.BuffCircle->transform); }));
   EXPECT_NEAR(Time::time() - pressed, 2, 2 * b.world().frameTime);
   EXPECT_NE(Granted::Kind(before, Granted::Of(gm)), -1) << "granted the moment the wheel stops";
 
@@ -187,7 +187,7 @@ TEST_P(SpinLanding, StopsTheGrantedSlotUnderThePointer) {
     const float now = Math::EulerAngles(gm.BuffCircle->transform.localRotation).z;
     turned += Math::DeltaAngle(last, now);
     last = now;
-    return !DOTween::IsTweening(&gm.BuffCircle->transform);
+    return !Tweens::IsTweening(&gm.BuffCircle->transform);
   }));
   EXPECT_GE(turned, 1800 - 45);
   EXPECT_LT(turned, 1800 + 270 + 45);

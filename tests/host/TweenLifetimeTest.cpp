@@ -16,14 +16,14 @@ TEST(TweenLifetime, DestroyingTheTargetKillsItsTweensWithoutCompletion) {
   GameObject* child = w.Make("child", &parent->transform);
   Gauge* gauge = child->AddComponent<Gauge>();
   int completions = 0;
-  const Tween move = DOLocalMove(&child->transform, {1, 1, 1}, 0.5f).OnComplete([&] { ++completions; });
-  DOTween::To([gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1, 0.5f)
+  const Tween move = LocalMoveTo(&child->transform, {1, 1, 1}, 0.5f).OnComplete([&] { ++completions; });
+  Tweens::To([gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1, 0.5f)
       .SetTarget(gauge)
       .OnComplete([&] { ++completions; });
-  Sequence s = DOTween::Sequence();
-  s.AppendInterval(0.1f).Append(DOScale(&child->transform, 3, 0.2f)).AppendCallback([&] { ++completions; });
+  Sequence s = Tweens::Sequence();
+  s.AppendInterval(0.1f).Append(ScaleTo(&child->transform, 3, 0.2f)).AppendCallback([&] { ++completions; });
   GameObject* other = w.Make("other");
-  const Tween unrelated = DOLocalMoveX(&other->transform, 1, 0.5f);
+  const Tween unrelated = LocalMoveXTo(&other->transform, 1, 0.5f);
   w.Step(5);
   Destroy(parent);
   w.StepSeconds(1);
@@ -42,7 +42,7 @@ TEST(TweenLifetime, CompletionCanKillAndCreateTweensSafely) {
   GameObject* o = w.Make("o");
   float fov = 30;
   auto fovTo = [&fov](float to, float d) {
-    return DOTween::To([&fov] { return fov; }, [&fov](float v) { fov = v; }, to, d);
+    return Tweens::To([&fov] { return fov; }, [&fov](float v) { fov = v; }, to, d);
   };
   Tween later;
   int laterCompletions = 0;
@@ -51,7 +51,7 @@ TEST(TweenLifetime, CompletionCanKillAndCreateTweensSafely) {
     later.Kill();
     fovTo(20, 0.1f).SetTarget(cam);
   });
-  later = DOLocalMoveX(&o->transform, 1, 1).OnComplete([&] { ++laterCompletions; });
+  later = LocalMoveXTo(&o->transform, 1, 1).OnComplete([&] { ++laterCompletions; });
   w.Step(6);
   EXPECT_EQ(fov, 40);
   const float x = o->transform.localPosition.x;
@@ -75,10 +75,10 @@ TEST(TweenLifetime, CompletionCanKillAndCreateTweensSafely) {
 TEST(TweenLifetime, OldHandlesNeverReachANewTweenInTheSameSlot) {
   TestWorld w;
   float a = 0, b = 0;
-  const Tween first = DOTween::To([&] { return a; }, [&](float v) { a = v; }, 1, 0.1f);
+  const Tween first = Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1, 0.1f);
   first.Complete();
   EXPECT_EQ(a, 1);
-  const Tween second = DOTween::To([&] { return b; }, [&](float v) { b = v; }, 1, 0.1f);
+  const Tween second = Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1, 0.1f);
   first.Kill();
   first.Pause();
   EXPECT_TRUE(second.IsPlaying());
@@ -89,20 +89,20 @@ TEST(TweenLifetime, PerTargetCallsReachTheTargetOrEverythingOnItsObject) {
   GameObject* o = w.Make("o");
   Gauge* gauge = o->AddComponent<Gauge>();
   int completions = 0;
-  DOScale(&o->transform, 2, 1).OnComplete([&] { ++completions; });
-  const Tween fill = DOTween::To([gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1, 1)
+  ScaleTo(&o->transform, 2, 1).OnComplete([&] { ++completions; });
+  const Tween fill = Tweens::To([gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1, 1)
                          .SetTarget(gauge)
                          .OnComplete([&] { ++completions; });
-  const Tween endless = DOLocalMoveY(&o->transform, 1, 1).SetLoops(-1, LoopType::Yoyo);
+  const Tween endless = LocalMoveYTo(&o->transform, 1, 1).SetLoops(-1, LoopType::Yoyo);
   w.Step(3);
-  EXPECT_EQ(DOTween::Kill(&o->transform, true), 2);  // the transform's two, not the gauge's
+  EXPECT_EQ(Tweens::Kill(&o->transform, true), 2);  // the transform's two, not the gauge's
   EXPECT_EQ(o->transform.localScale, Vector3(2));
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(endless.IsActive());  // an endless loop cannot complete; it is killed where it is
-  EXPECT_TRUE(DOTween::IsTweening(o));
-  EXPECT_EQ(DOTween::Complete(o), 1);
+  EXPECT_TRUE(Tweens::IsTweening(o));
+  EXPECT_EQ(Tweens::Complete(o), 1);
   EXPECT_EQ(gauge->fill, 1);
   EXPECT_EQ(completions, 2);
   EXPECT_FALSE(fill.IsActive());
-  EXPECT_FALSE(DOTween::IsTweening(o));
+  EXPECT_FALSE(Tweens::IsTweening(o));
 }

@@ -11,7 +11,7 @@ namespace {
 struct Fader {
   Color color{1, 1, 1, 0};
   Tween FadeTo(float alpha, float duration) {
-    return DOTween::ToAlpha([this] { return color; }, [this](Color c) { color = c; }, alpha, duration)
+    return Tweens::ToAlpha([this] { return color; }, [this](Color c) { color = c; }, alpha, duration)
         .SetEase(Ease::Linear);
   }
 };
@@ -25,9 +25,9 @@ TEST(TweenSequence, PlaysInOrderAndReadsEachStartWhenItsTurnComes) {
   auto note = [&](const char* what) {
     return [&log, &w, what] { log.push_back(std::string(what) + "@" + std::to_string(w.engine().time.frameCount)); };
   };
-  Sequence s = DOTween::Sequence();
+  Sequence s = Tweens::Sequence();
   s.Append(f.FadeTo(1, 1).OnComplete(note("in")))
-      .Join(DOScale(&logo->transform, 2, 0.5f))
+      .Join(ScaleTo(&logo->transform, 2, 0.5f))
       .AppendInterval(1)
       .Append(f.FadeTo(0, 1))
       .AppendCallback(note("transfer"))
@@ -50,7 +50,7 @@ TEST(TweenSequence, RealTimeSequenceLoopsWhileFrozenAndRestartsItsParts) {
   TestWorld w(1, 1.0f / 64);
   Fader f;
   int calls = 0;
-  Sequence s = DOTween::Sequence();
+  Sequence s = Tweens::Sequence();
   s.Append(f.FadeTo(1, 0.5f)).AppendCallback([&] { ++calls; }).SetLoops(3).SetUpdate(true);
   w.SetTimeScale(0);
   w.StepSeconds(0.75f);
@@ -65,9 +65,9 @@ TEST(TweenSequence, RealTimeSequenceLoopsWhileFrozenAndRestartsItsParts) {
 TEST(TweenSequence, YoyoPlaysTheTimelineBackwards) {
   TestWorld w(1, 1.0f / 64);
   GameObject* o = w.Make("o");
-  Sequence s = DOTween::Sequence();
-  s.Append(DOLocalMoveX(&o->transform, 1, 0.5f).SetEase(Ease::Linear))
-      .Append(DOLocalMoveY(&o->transform, 1, 0.5f).SetEase(Ease::Linear))
+  Sequence s = Tweens::Sequence();
+  s.Append(LocalMoveXTo(&o->transform, 1, 0.5f).SetEase(Ease::Linear))
+      .Append(LocalMoveYTo(&o->transform, 1, 0.5f).SetEase(Ease::Linear))
       .SetLoops(2, LoopType::Yoyo);
   w.StepSeconds(1.25f);
   EXPECT_NEAR(o->transform.localPosition.x, 1, 1e-5f);
@@ -81,12 +81,12 @@ TEST(TweenSequence, MisuseIsRefusedWithALine) {
   std::vector<std::string> lines;
   Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
   GameObject* o = w.Make("o");
-  Sequence s = DOTween::Sequence();
-  Tween inside = DOLocalMoveX(&o->transform, 1, 0.5f);
+  Sequence s = Tweens::Sequence();
+  Tween inside = LocalMoveXTo(&o->transform, 1, 0.5f);
   s.Append(inside).Append(inside);
   inside.Kill();
   w.Step();
-  s.Append(DOLocalMoveY(&o->transform, 1, 0.5f));
+  s.Append(LocalMoveYTo(&o->transform, 1, 0.5f));
   Log::SetSink({});
   EXPECT_TRUE(inside.IsActive());  // only its sequence controls it
   EXPECT_EQ(lines, (std::vector<std::string>{"tween: the tween is already in a sequence",

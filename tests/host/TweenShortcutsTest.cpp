@@ -17,7 +17,7 @@ TEST(TweenShortcutsTest, MaterialTweensChangeOnlyTheRenderersOwnMaterial) {
   auto shared = Material::Make(Material::Shader::Standard, Color(1, 0, 0));
   auto* body = world.Make("Boss")->AddComponent<MeshRenderer>();
   body->SetSharedMaterial(shared);
-  const Tween fade = DOFade(body, 0, 1).SetEase(Ease::Linear);
+  const Tween fade = FadeTo(body, 0, 1).SetEase(Ease::Linear);
   world.StepSeconds(0.5f);
   EXPECT_EQ(shared->color.a, 1) << "the shared material stays as it was";
 
@@ -33,7 +33,7 @@ TEST(TweenShortcutsTest, MaterialTweensChangeOnlyTheRenderersOwnMaterial) {
   EXPECT_TRUE(fading.expired());
   EXPECT_EQ(body->material()->color.a, 1);
 
-  const Tween blink = DOFloat(body, 1, "_Metallic", 1);
+  const Tween blink = FloatTo(body, 1, "_Metallic", 1);
   world.StepSeconds(0.2f);
   Destroy(body->gameObject);
   world.Step();
@@ -46,8 +46,8 @@ TEST(TweenShortcutsTest, HeldMaterialTweensOutliveTheCallersPointerAndPropertyNa
   GameObject* owner = world.Make("Glow");
   auto glow = Material::Make(Material::Shader::Additive, Color(1, 1, 1, 0));
   const std::weak_ptr<Material> held = glow;
-  DOColor(glow, Color(0, 1, 0, 1), std::string("_RimColor"), 1, owner).SetEase(Ease::Linear);
-  DOFloat(glow, 2, std::string("_Glow"), 1, owner).SetEase(Ease::Linear);
+  ColorTo(glow, Color(0, 1, 0, 1), std::string("_RimColor"), 1, owner).SetEase(Ease::Linear);
+  FloatTo(glow, 2, std::string("_Glow"), 1, owner).SetEase(Ease::Linear);
   glow.reset();
   world.StepSeconds(0.5f);
   ASSERT_FALSE(held.expired());
@@ -63,9 +63,9 @@ TEST(TweenShortcutsTest, UiShortcutsReachTheirEndValues) {
   Image* bar = Ui::CreateImage(&canvas->gameObject->transform, "Bar", Sprite{}, Color::White(), {100, 10}, {0, 450});
   bar->type = ImageType::Filled;
   RectTransform* rect = Ui::RectOf(bar->gameObject);
-  DOFillAmount(bar, 0.25f, 0.2f);
-  DOFade(bar, 0.3f, 0.2f);
-  DOAnchorPosX(rect, 2000, 0.2f);
+  FillAmountTo(bar, 0.25f, 0.2f);
+  FadeTo(bar, 0.3f, 0.2f);
+  AnchorPosXTo(rect, 2000, 0.2f);
   world.StepSeconds(0.3f);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
   EXPECT_FLOAT_EQ(bar->color.a, 0.3f);

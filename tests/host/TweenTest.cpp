@@ -50,22 +50,22 @@ TEST(Tween, EveryEaseStartsAtZeroAndEndsAtOne) {
 
 TEST(Tween, EachKindLandsExactlyOnItsEndAtItsDuration) {
   const KindCase cases[] = {
-      {"DOLocalMove", 0.5f, [](Transform* t, Values&) { return DOLocalMove(t, {1, 2, 3}, 0.5f); },
+      {"LocalMoveTo", 0.5f, [](Transform* t, Values&) { return LocalMoveTo(t, {1, 2, 3}, 0.5f); },
        [](Transform* t, const Values&) { return glm::length(t->localPosition - Vector3(1, 2, 3)); }},
-      {"DOMove under a parent", 0.5f, [](Transform* t, Values&) { return DOMove(t, {4, 5, 6}, 0.5f); },
+      {"MoveTo under a parent", 0.5f, [](Transform* t, Values&) { return MoveTo(t, {4, 5, 6}, 0.5f); },
        [](Transform* t, const Values&) {
          const float d = glm::length(t->position() - Vector3(4, 5, 6));
          return d < 1e-5f ? 0 : d;
        }},
-      {"DOLocalMoveY keeps x and z", 0.25f, [](Transform* t, Values&) { return DOLocalMoveY(t, 7, 0.25f); },
+      {"LocalMoveYTo keeps x and z", 0.25f, [](Transform* t, Values&) { return LocalMoveYTo(t, 7, 0.25f); },
        [](Transform* t, const Values&) { return glm::length(t->localPosition - Vector3(0.5f, 7, -1)); }},
-      {"DOScale", 1.0f, [](Transform* t, Values&) { return DOScale(t, 3.0f, 1.0f); },
+      {"ScaleTo", 1.0f, [](Transform* t, Values&) { return ScaleTo(t, 3.0f, 1.0f); },
        [](Transform* t, const Values&) { return glm::length(t->localScale - Vector3(3)); }},
-      {"DOScaleX", 0.5f, [](Transform* t, Values&) { return DOScaleX(t, 0.0f, 0.5f); },
+      {"ScaleXTo", 0.5f, [](Transform* t, Values&) { return ScaleXTo(t, 0.0f, 0.5f); },
        [](Transform* t, const Values&) { return glm::length(t->localScale - Vector3(0, 1, 1)); }},
-      {"DOLocalRotate", 0.5f, [](Transform* t, Values&) { return DOLocalRotate(t, {45, 0, 0}, 0.5f); },
+      {"LocalRotateTo", 0.5f, [](Transform* t, Values&) { return LocalRotateTo(t, {45, 0, 0}, 0.5f); },
        [](Transform* t, const Values&) { return AngleBetween(t->localRotation, Math::Euler(45, 0, 0)); }},
-      {"DORotate", 0.5f, [](Transform* t, Values&) { return DORotate(t, {0, 200, 0}, 0.5f); },
+      {"RotateTo", 0.5f, [](Transform* t, Values&) { return RotateTo(t, {0, 200, 0}, 0.5f); },
        [](Transform* t, const Values&) {
          const float a = AngleBetween(t->rotation(), Math::Euler(0, 200, 0));
          return a < 0.05f ? 0 : a;
@@ -73,26 +73,26 @@ TEST(Tween, EachKindLandsExactlyOnItsEndAtItsDuration) {
       {"To float", 0.3f,
        [](Transform*, Values& v) {
          v.f = 30;  // 30 + (0.1 - 30) × 1 is not 0.1 in floats: the end must be set as it is
-         return DOTween::To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.1f, 0.3f);
+         return Tweens::To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.1f, 0.3f);
        },
        [](Transform*, const Values& v) { return std::fabs(v.f - 0.1f); }},
       {"To Vector2", 0.5f,
        [](Transform*, Values& v) {
-         return DOTween::To([&v] { return v.v2; }, [&v](Vector2 x) { v.v2 = x; }, Vector2(0.1f, -0.7f), 0.5f);
+         return Tweens::To([&v] { return v.v2; }, [&v](Vector2 x) { v.v2 = x; }, Vector2(0.1f, -0.7f), 0.5f);
        },
        [](Transform*, const Values& v) { return glm::length(v.v2 - Vector2(0.1f, -0.7f)); }},
       {"To Color", 0.5f,
        [](Transform*, Values& v) {
-         return DOTween::To([&v] { return v.c; }, [&v](Color x) { v.c = x; }, Color(0.1f, 0.6f, 0.05f, 1), 0.5f);
+         return Tweens::To([&v] { return v.c; }, [&v](Color x) { v.c = x; }, Color(0.1f, 0.6f, 0.05f, 1), 0.5f);
        },
        [](Transform*, const Values& v) { return v.c == Color(0.1f, 0.6f, 0.05f, 1) ? 0.0f : 1.0f; }},
       {"ToAlpha keeps the tint", 0.5f,
        [](Transform*, Values& v) {
          v.c = Color(0.2f, 0.4f, 0.6f, 0.1f);
-         return DOTween::ToAlpha([&v] { return v.c; }, [&v](Color x) { v.c = x; }, 0.9f, 0.5f);
+         return Tweens::ToAlpha([&v] { return v.c; }, [&v](Color x) { v.c = x; }, 0.9f, 0.5f);
        },
        [](Transform*, const Values& v) { return v.c == Color(0.2f, 0.4f, 0.6f, 0.9f) ? 0.0f : 1.0f; }},
-      {"zero duration", 0.0f, [](Transform* t, Values&) { return DOLocalMoveZ(t, 9, 0); },
+      {"zero duration", 0.0f, [](Transform* t, Values&) { return LocalMoveZTo(t, 9, 0); },
        [](Transform* t, const Values&) { return std::fabs(t->localPosition.z - 9); }},
   };
   for (const KindCase& k : cases) {
@@ -128,7 +128,7 @@ TEST(Tween, EachKindLandsExactlyOnItsEndAtItsDuration) {
 TEST(Tween, DelayCountsFirstAndTheStartIsReadWhenItEnds) {
   TestWorld w(1, 1.0f / 64);
   GameObject* o = w.Make("o");
-  const Tween t = DOLocalMoveX(&o->transform, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+  const Tween t = LocalMoveXTo(&o->transform, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
   w.StepSeconds(0.25f);
   EXPECT_EQ(o->transform.localPosition.x, 0);
   o->transform.localPosition.x = 6;  // moved during the delay: the tween starts from here
@@ -157,7 +157,7 @@ TEST(Tween, LoopsRestartGoBackAndForthOrAddUp) {
     TestWorld w(1, 1.0f / 64);
     float v = 0;
     bool completed = false;
-    const Tween t = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
+    const Tween t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
                         .SetEase(Ease::Linear)
                         .SetLoops(c.loops, c.type)
                         .OnComplete([&] { completed = true; });
@@ -173,9 +173,9 @@ TEST(Tween, RealTimeTweensRunWhileTheGameIsFrozen) {
   GameObject* o = w.Make("o");
   float fov = 30;
   bool called = false;
-  const Tween scaled = DOLocalMoveX(&o->transform, 5, 0.5f);
-  const Tween real = DOTween::To([&] { return fov; }, [&](float x) { fov = x; }, 15, 0.5f).SetUpdate(true);
-  DOVirtual::DelayedCall(0.5f, [&] { called = true; }, true);
+  const Tween scaled = LocalMoveXTo(&o->transform, 5, 0.5f);
+  const Tween real = Tweens::To([&] { return fov; }, [&](float x) { fov = x; }, 15, 0.5f).SetUpdate(true);
+  Tweens::DelayedCall(0.5f, [&] { called = true; }, true);
   w.SetTimeScale(0);
   w.StepSeconds(0.6f);
   EXPECT_EQ(fov, 15);
@@ -194,10 +194,10 @@ TEST(Tween, RewindRestoresTheStartWithoutCompleting) {
   o->transform.localScale = Vector3(0.3f);
   o->transform.localPosition = {1, 1, 1};
   int completions = 0;
-  DOScale(&o->transform, 1, 0.4f).OnComplete([&] { ++completions; });
-  const Tween move = DOLocalMove(&o->transform, {5, 5, 5}, 0.4f).SetDelay(0.1f).OnComplete([&] { ++completions; });
+  ScaleTo(&o->transform, 1, 0.4f).OnComplete([&] { ++completions; });
+  const Tween move = LocalMoveTo(&o->transform, {5, 5, 5}, 0.4f).SetDelay(0.1f).OnComplete([&] { ++completions; });
   w.StepSeconds(0.25f);
-  EXPECT_EQ(DOTween::Rewind(&o->transform), 2);
+  EXPECT_EQ(Tweens::Rewind(&o->transform), 2);
   EXPECT_EQ(o->transform.localScale, Vector3(0.3f));
   EXPECT_EQ(o->transform.localPosition, Vector3(1, 1, 1));
   EXPECT_FALSE(move.IsPlaying());  // rewound tweens wait, like the usual libraries
@@ -223,7 +223,7 @@ TEST(Tween, PunchSwingsAndEndsExactlyOnTheStart) {
     GameObject* o = w.Make("o");
     o->transform.localScale = Vector3(0.7f);
     bool completed = false;
-    DOPunchScale(&o->transform, Vector3(c.punch), c.duration, c.vibrato, c.elasticity).OnComplete([&] {
+    PunchScale(&o->transform, Vector3(c.punch), c.duration, c.vibrato, c.elasticity).OnComplete([&] {
       completed = true;
     });
     float high = 0.7f, low = 0.7f;
@@ -245,7 +245,7 @@ TEST(Tween, PunchSwingsAndEndsExactlyOnTheStart) {
   GameObject* o = w.Make("o");
   o->transform.localRotation = Math::Euler(10, 20, 30);
   const Quaternion before = o->transform.localRotation;
-  DOPunchRotation(&o->transform, {0, 0, 40}, 0.5f);
+  PunchRotation(&o->transform, {0, 0, 40}, 0.5f);
   w.StepSeconds(0.1f);
   EXPECT_GT(AngleBetween(o->transform.localRotation, before), 5.0f);
   w.StepSeconds(0.5f);
@@ -268,7 +268,7 @@ TEST(Tween, RotateModesTakeTheShortWayTheFullWayOrAddAboutOwnAxes) {
     TestWorld w(1, 1.0f / 64);
     GameObject* o = w.Make("o");
     o->transform.localRotation = Math::Euler(0, 0, c.from);
-    DOLocalRotate(&o->transform, {0, 0, c.to}, 2, c.mode).SetEase(Ease::Linear);
+    LocalRotateTo(&o->transform, {0, 0, c.to}, 2, c.mode).SetEase(Ease::Linear);
     w.StepSeconds(1);
     EXPECT_LT(AngleBetween(o->transform.localRotation, Math::Euler(0, 0, c.halfway)), 0.05f);
     w.StepSeconds(1);
@@ -279,7 +279,7 @@ TEST(Tween, RotateModesTakeTheShortWayTheFullWayOrAddAboutOwnAxes) {
   GameObject* o = w.Make("o");
   const Quaternion start = Math::Euler(90, 0, 0);
   o->transform.localRotation = start;
-  DOLocalRotate(&o->transform, {0, 0, 180}, 0.5f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
+  LocalRotateTo(&o->transform, {0, 0, 180}, 0.5f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
   w.StepSeconds(0.25f);
   EXPECT_LT(AngleBetween(o->transform.localRotation, start * Math::Euler(0, 0, 90)), 0.05f);
   w.StepSeconds(0.25f);
