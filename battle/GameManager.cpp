@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/BgmManager.h"
 #include "battle/MapManager.h"
 #include "battle/MapObstacle.h"
 #include "camera/CameraMove.h"
@@ -23,7 +24,10 @@ void GameManager::Awake() {
   instance = this;
   GameInit();
   StartPanelFunc();
-  // Music track 1 starts and fades in here (BgmManager Play(1), FadeInMusic) once the music players exist.
+  if (BgmManager* music = BgmManager::instance) {
+    music->Play(kBattleTrack);
+    music->FadeInMusic();
+  }
   // The stage attempt is reported here (TryStage(StageIndex)) once the analytics facade exists.
 }
 

@@ -1,5 +1,7 @@
 // The boss's arrival (the warning banner and the clone) and the victory that ends a stage.
 #include "battle/GameManager.h"
+#include "audio/BgmManager.h"
+#include "audio/SoundManager.h"
 #include "battle/UIManager.h"
 #include "camera/CameraMove.h"
 #include "host/physics/Rigidbody.h"
@@ -76,8 +78,8 @@ Routine GameManager::BossWinCor() {
   co_await WaitForSecondsRealtime{1};
 
   Time::SetTimeScale(1);
-  // The music fades out (BgmManager FadeOutMusic) and sound effect 0 plays (SoundManager Play(0)) here once the
-  // sound players exist.
+  if (BgmManager::instance) BgmManager::instance->FadeOutMusic();
+  if (SoundManager::instance) SoundManager::instance->Play(kVictorySound);
   if (CelebrateEffect) CelebrateEffect->SetActive(true);
   if (PlayerMove* hero = Hero()) hero->ChangeAnimator(5);
   if (Player) {

@@ -2,6 +2,7 @@
 // wave (or the boss) is set up behind it.
 #include "host/render/RenderTweens.h"
 #include "host/ui/UiTweens.h"
+#include "audio/BgmManager.h"
 #include "battle/GameManager.h"
 #include "battle/MapObstacle.h"
 #include "battle/UIManager.h"
@@ -123,7 +124,7 @@ void GameManager::NextStageReady() {
   if (boss) {
     if (!BossTemplate.empty())
       BossSpawn(DataManager::instance->StageIndex % static_cast<int>(BossTemplate.size()));
-    // Music track 2 starts here (BgmManager Play(2)) once the music players exist.
+    if (BgmManager::instance) BgmManager::instance->Play(kBossTrack);
     if (BossWarning)
       ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
         BossWarning->SetActive(false);

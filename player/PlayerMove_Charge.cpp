@@ -1,4 +1,5 @@
 // The charge of a steering hold and the sword waves it releases.
+#include "audio/SoundManager.h"
 #include "camera/CameraMove.h"
 #include "host/physics/Collider.h"
 #include "host/render/Camera.h"
@@ -46,7 +47,10 @@ void PlayerMove::ChargeTierUpdate() {
   SetOn(ChargeEffect, tier == 1);
   SetOn(ChargeEffect1, tier == 2);
   SetOn(ChargeEffect2, tier == 3);
-  if (tier == 3) SetOn(LaserTrail, true);
+  if (tier == 3) {
+    SetOn(LaserTrail, true);
+    if (SoundManager::instance) SoundManager::instance->Play(kChargeSound);
+  }
   SetSparkleScale(kSparkle[tier]);
   if (!CoolTimeImage) return;
   // The gauge pops once per tier.
@@ -65,7 +69,7 @@ Routine PlayerMove::MaxSwordEffectCor(float gauge) {
   SwordDir.y = transform->eulerAngles().y + kWaveTurn;
   waveObj->transform.SetPosition(transform->position());
   waveObj->transform.SetRotation(Math::Euler(SwordDir));
-  // Sound effect 3 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kWaveSound);
   if (auto* wave = waveObj->GetComponent<::MaxSwordEffect>()) {
     wave->Speed = gauge * 2 + 20;
     wave->Damage = Damage * kFullDamageFactor * (gauge / MaxSP) + ComboBonus();
@@ -109,7 +113,10 @@ Routine PlayerMove::MaxSwordEffectCor2() {
 }
 
 void PlayerMove::FullChargeRelease() {
-  // Sound effect 3 plays here once the sound players exist.
+  if (SoundManager* sounds = SoundManager::instance) {
+    sounds->Play(kWaveSound);
+    sounds->Play(kBlastSound);
+  }
   IsGetHit = false;
   if (MaxSwordEffect2) SetVolume(MaxSwordEffect2, true);
   Time::SetTimeScale(1);

@@ -1,4 +1,6 @@
 // The hero's first death under the revive offer, its death for good, and the revive.
+#include "audio/BgmManager.h"
+#include "audio/SoundManager.h"
 #include "camera/CameraMove.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
@@ -40,7 +42,8 @@ Routine PlayerMove::DeadCor() {
   if (JoyStickBack) JoyStickBack->SetActive(false);
   ChangeAnimator(kDeadAnimation);
   SetEnabled(false);
-  // The music fades out and sound effect 1 plays here once the sound players exist.
+  if (BgmManager::instance) BgmManager::instance->FadeOutMusic();
+  if (SoundManager::instance) SoundManager::instance->Play(kDefeatSound);
   co_await WaitForSecondsRealtime{1};
 
   Time::SetTimeScale(1);

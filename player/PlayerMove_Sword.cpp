@@ -1,4 +1,5 @@
 // The slash of each swing and the feedback of every hit the hero lands.
+#include "audio/SoundManager.h"
 #include "battle/GameManager.h"
 #include "camera/CameraMove.h"
 #include "host/haptics/Haptics.h"
@@ -36,7 +37,7 @@ void PlayerMove::AttackEffect(bool IsAttackEffect) { StartCoroutine(AttackCor(Is
 
 Routine PlayerMove::AttackCor(bool IsAttackEffect) {
   if (GameManager* game = GameManager::instance) game->UIComboTexting();
-  // Sound effect 5 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kHitSound);
   const Feedback& feel = IsAttackEffect ? kStrong : kWeak;
   if (CameraMove* rig = camera ? camera->GetComponent<CameraMove>() : nullptr)
     rig->CameraShake(feel.shakeTime, feel.shakePower, kShakeVibrate);

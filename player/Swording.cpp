@@ -1,8 +1,9 @@
 #include "player/Swording.h"
 
+#include "audio/SoundManager.h"
 #include "player/PlayerMove.h"
 
 void Swording::SwordEffect() {
-  // Sound effect 4 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kSwingSound);
   if (_playerMove) _playerMove->SwordEffectFunc();
 }

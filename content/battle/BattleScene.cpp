@@ -13,6 +13,7 @@
 #include "content/battle/ProgressObject.h"
 #include "content/battle/StageBanners.h"
 #include "content/battle/StartPanel.h"
+#include "content/audio/SoundPlayers.h"
 #include "content/battle/TutorialPanel.h"
 #include "content/hero/HeroTemplate.h"
 #include "content/markings/RosterTemplates.h"
@@ -45,6 +46,7 @@ void BuildBattleScene() {
   // controller last (it takes the camera and moves the hero under the floor). The panels are made after the
   // controller, but under the canvas made before it, so they are ready when it wakes.
   BuildDataManager();
+  BuildSoundPlayers();
   GameObject* sun = BuildSun();
   MapManager* maps = BuildMapManager();
   GameObject* effects = GameObject::Create("Effects");
