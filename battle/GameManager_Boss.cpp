@@ -50,7 +50,7 @@ void GameManager::BossWin() {
   // The bonus is taken at the stage number before the victory increases it; the kill coins of this battle,
   // already paid one by one, are credited once more with it.
   money_int += data.StageIndex * 100;
-  data.Money += money_int;
+  data.AddMoney(money_int);
   data.SaveMoney();
   StartCoroutine(BossWinCor());
 }
@@ -72,7 +72,7 @@ Routine GameManager::BossWinCor() {
   if (CelebrateEffect) CelebrateEffect->SetActive(false);
   // The cleared stage is reported here (FacebookManager ClearStage(StageIndex)) once the analytics facade exists.
   DataManager& data = *DataManager::instance;
-  data.StageIndex += 1;
+  if (data.StageIndex < DataManager::kMaxStageIndex) data.StageIndex += 1;
   // Saved before any reward panel: quitting during the rewards keeps the progress.
   SaveStore::Default().Saves().SetInt("StageIndex", data.StageIndex);
   co_await WaitForSecondsRealtime{1};

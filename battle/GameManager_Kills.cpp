@@ -26,7 +26,7 @@ void GameManager::EnemyOneDead(GameObject* oneEnemy) {
   if (!oneEnemy || listed == EnemyList.end() || !DataManager::instance) return;
   DataManager& data = *DataManager::instance;
   // The purse is saved at the next wave clear, defeat or boss victory.
-  data.Money += data.StageIndex + 10;
+  data.AddMoney(data.StageIndex + 10);
   money_int += data.StageIndex + 10;
   GameObject* burst = TakeBurst(EnemyDeadEffect, enemyDeadEffect_index, oneEnemy->transform.position());
   if (AI* enemy = oneEnemy->GetComponent<AI>(); enemy && enemy->HPBar) enemy->HPBar->SetActive(false);

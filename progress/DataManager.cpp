@@ -1,11 +1,59 @@
 #include "progress/DataManager.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/storage/SaveStore.h"
 #include "host/tweens/Tween.h"
 
 namespace {
 StoreTable& Saves() { return SaveStore::Default().Saves(); }
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+// Every saved key, with its first-run value and the largest value the game's arithmetic takes; none is negative.
+struct SavedKey {
+  std::string_view key;
+  int32_t DataManager::*field;
+  int32_t firstRun;
+  int32_t most;
+};
+
+constexpr SavedKey kSavedKeys[] = {
+    {"StageIndex", &DataManager::StageIndex, 0, DataManager::kMaxStageIndex},
+    {"AttackLevel", &DataManager::AttackLevel, 0, DataManager::kMaxAttackLevel},
+    {"HPLevel", &DataManager::HPLevel, 0, DataManager::kMaxHPLevel},
+    {"SPLevel", &DataManager::SPLevel, 0, DataManager::kMaxSPLevel},
+    {"Money", &DataManager::Money, 10, kMaxInt},
+    {"TutoCount", &DataManager::TutoCount, 0, kMaxInt},
+    {"RV_totalCount", &DataManager::RV_totalCount, 0, kMaxInt},
+    {"IS_totalCount", &DataManager::IS_totalCount, 0, kMaxInt},
+};
+
+enum class Fault { None, Missing, NotAnInteger, OutOfRange };
+
+// The stored value of a key, brought into its range, and what was wrong with it.
+std::pair<int32_t, Fault> Stored(const StoreTable& saves, const SavedKey& k, int64_t& raw) {
+  const std::optional<int64_t> value = saves.GetInteger(k.key);
+  if (!value) return {k.firstRun, saves.HasKey(k.key) ? Fault::NotAnInteger : Fault::Missing};
+  raw = *value;
+  const int64_t kept = std::clamp<int64_t>(raw, 0, k.most);
+  return {static_cast<int32_t>(kept), kept == raw ? Fault::None : Fault::OutOfRange};
+}
+
+void Write(StoreTable& saves, const DataManager& data, std::initializer_list<std::string_view> keys) {
+  std::array<std::pair<std::string_view, int32_t>, std::size(kSavedKeys)> values;
+  std::size_t n = 0;
+  for (std::string_view key : keys)
+    for (const SavedKey& k : kSavedKeys)
+      if (k.key == key) values[n++] = {k.key, data.*k.field};
+  saves.SetInts(std::span(values.data(), n));
+}
 }  // namespace
 
 void DataManager::Awake() {
@@ -21,11 +69,39 @@ void DataManager::Awake() {
     // LoadBannerAtFirst) once the facade exists.
     isBannerOn = false;
   }
-  if (!Saves().HasKey("StageIndex")) {
+  const StoreTable& saves = Saves();
+  const bool firstRun = std::none_of(std::begin(kSavedKeys), std::end(kSavedKeys),
+                                     [&saves](const SavedKey& k) { return saves.HasKey(k.key); });
+  if (firstRun) {
     SetDefaultSetting();
     SaveData();
+  } else {
+    MendSave();
   }
   LoadData();
+}
+
+void DataManager::MendSave() {
+  StoreTable& saves = Saves();
+  std::array<std::pair<std::string_view, int32_t>, std::size(kSavedKeys)> mended;
+  std::size_t n = 0;
+  std::string missing;
+  for (const SavedKey& k : kSavedKeys) {
+    int64_t raw = 0;
+    const auto [value, fault] = Stored(saves, k, raw);
+    if (fault == Fault::None) continue;
+    mended[n++] = {k.key, value};
+    const std::string key(k.key);
+    if (fault == Fault::Missing)
+      missing += (missing.empty() ? "" : ", ") + key;
+    else if (fault == Fault::NotAnInteger)
+      Log::Line("saved " + key + " is not an integer: set to " + std::to_string(value));
+    else
+      Log::Line("saved " + key + " " + std::to_string(raw) + " is outside 0 to " + std::to_string(k.most) +
+                ": clamped to " + std::to_string(value));
+  }
+  if (!missing.empty()) Log::Line("saved progress lacks " + missing + ": given their first-run values");
+  saves.SetInts(std::span(mended.data(), n));
 }
 
 void DataManager::OnDisable() {
@@ -38,45 +114,30 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::SaveData() {
-  StoreTable& s = Saves();
-  s.SetInt("StageIndex", StageIndex);
-  s.SetInt("AttackLevel", AttackLevel);
-  s.SetInt("HPLevel", HPLevel);
-  s.SetInt("SPLevel", SPLevel);
-  s.SetInt("Money", Money);
-  s.SetInt("TutoCount", TutoCount);
-  s.SetInt("RV_totalCount", RV_totalCount);
-  s.SetInt("IS_totalCount", IS_totalCount);
+  Write(Saves(), *this,
+        {"StageIndex", "AttackLevel", "HPLevel", "SPLevel", "Money", "TutoCount", "RV_totalCount", "IS_totalCount"});
 }
 
 void DataManager::LoadData() {
-  const StoreTable& s = Saves();
-  StageIndex = s.GetInt("StageIndex");
-  AttackLevel = s.GetInt("AttackLevel");
-  HPLevel = s.GetInt("HPLevel");
-  SPLevel = s.GetInt("SPLevel");
-  Money = s.GetInt("Money");
-  TutoCount = s.GetInt("TutoCount");
-  RV_totalCount = s.GetInt("RV_totalCount");
-  IS_totalCount = s.GetInt("IS_totalCount");
+  // Brought into range here too: a store that could not take the mended values still holds the faulty ones.
+  const StoreTable& saves = Saves();
+  for (const SavedKey& k : kSavedKeys) {
+    int64_t raw = 0;
+    this->*k.field = Stored(saves, k, raw).first;
+  }
 }
 
-void DataManager::SaveUpgrade() {
-  StoreTable& s = Saves();
-  s.SetInt("AttackLevel", AttackLevel);
-  s.SetInt("HPLevel", HPLevel);
-  s.SetInt("SPLevel", SPLevel);
-}
+void DataManager::SaveUpgrade() { Write(Saves(), *this, {"AttackLevel", "HPLevel", "SPLevel"}); }
 
-void DataManager::SaveRVIS() {
-  StoreTable& s = Saves();
-  s.SetInt("RV_totalCount", RV_totalCount);
-  s.SetInt("IS_totalCount", IS_totalCount);
-}
+void DataManager::SaveRVIS() { Write(Saves(), *this, {"RV_totalCount", "IS_totalCount"}); }
 
 void DataManager::SaveMoney() { Saves().SetInt("Money", Money); }
 
 void DataManager::SaveTuto() { Saves().SetInt("TutoCount", TutoCount); }
+
+void DataManager::AddMoney(int64_t coins) {
+  Money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Money} + coins, 0, kMaxInt));
+}
 
 void DataManager::SetDefaultSetting() {
   StageIndex = 0;

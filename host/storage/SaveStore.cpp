@@ -17,6 +17,8 @@ constexpr std::string_view kPreferences = "preferences";
 // Marks the file as ours, so another program's database is moved aside rather than read.
 constexpr std::string_view kApplicationId = "1396854340";  // "SBND"
 constexpr std::string_view kVersion = "1";
+// Each table's columns as the schema makes them: name, place in the primary key, not null.
+constexpr std::string_view kColumns = "key 1 1,value 0 0";
 
 // Value columns have no declared type so that each value keeps the storage class it was written with.
 std::string Schema() {
@@ -80,8 +82,15 @@ Inspection Inspect(sqlite3* db) {
   if (application == "0" && tables.empty()) return {Verdict::Fresh, {}};
   if (application != kApplicationId) return {Verdict::Invalid, "not a Slashbound store"};
   if (version != kVersion) return {Verdict::Invalid, "unknown store version " + version};
-  for (std::string_view table : {kSaves, kPreferences})
+  for (std::string_view table : {kSaves, kPreferences}) {
     if (!tables.contains(table)) return {Verdict::Invalid, "no table " + std::string(table)};
+    // Without the key constraint every write adds a row and reads find the oldest: progress would reset.
+    std::string columns;
+    const std::string sql = "SELECT group_concat(c, ',') FROM (SELECT name || ' ' || pk || ' ' || \"notnull\" AS c "
+                            "FROM pragma_table_info('" + std::string(table) + "') ORDER BY cid)";
+    if (auto failed = Exec(db, sql.c_str(), keep(columns))) return {Verdict::Unusable, *failed};
+    if (columns != kColumns) return {Verdict::Invalid, "table " + std::string(table) + " lacks the columns or the key of a store"};
+  }
   return {Verdict::Valid, {}};
 }
 

@@ -70,10 +70,18 @@ sqlite3_stmt* StoreTable::WithKey(const Statement& statement, std::string_view k
   return statement.get();
 }
 
-void StoreTable::Commit(sqlite3_stmt* statement) {
+bool StoreTable::Commit(sqlite3_stmt* statement) {
   // Outside an explicit transaction each statement commits on its own before step returns.
-  if (sqlite3_step(statement) != SQLITE_DONE) store_.ReportFailure(Failure("cannot be written", store_.Handle()));
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  if (!done) store_.ReportFailure(Failure("cannot be written", store_.Handle()));
   Rewind(statement);
+  return done;
+}
+
+bool StoreTable::Run(const char* sql) {
+  if (sqlite3_exec(store_.Handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  store_.ReportFailure(Failure("cannot be written", store_.Handle()));
+  return false;
 }
 
 bool StoreTable::HasKey(std::string_view key) const { return Lookup(*this, key).Found(); }
@@ -81,6 +89,12 @@ bool StoreTable::HasKey(std::string_view key) const { return Lookup(*this, key).
 int32_t StoreTable::GetInt(std::string_view key, int32_t fallback) const {
   const Lookup lookup(*this, key);
   return lookup.Holds(SQLITE_INTEGER) ? sqlite3_column_int(lookup.Row(), 0) : fallback;
+}
+
+std::optional<int64_t> StoreTable::GetInteger(std::string_view key) const {
+  const Lookup lookup(*this, key);
+  if (!lookup.Holds(SQLITE_INTEGER)) return std::nullopt;
+  return sqlite3_column_int64(lookup.Row(), 0);
 }
 
 float StoreTable::GetFloat(std::string_view key, float fallback) const {
@@ -100,6 +114,20 @@ void StoreTable::SetInt(std::string_view key, int32_t value) {
     sqlite3_bind_int(statement, 2, value);
     Commit(statement);
   }
+}
+
+void StoreTable::SetInts(std::span<const std::pair<std::string_view, int32_t>> values) {
+  // Taking the write lock up front: a deferred transaction could fail half-way on a busy store.
+  if (values.empty() || !upsert_ || !Run("BEGIN IMMEDIATE")) return;
+  bool written = true;
+  for (const auto& [key, value] : values) {
+    sqlite3_stmt* statement = WithKey(upsert_, key);
+    sqlite3_bind_int(statement, 2, value);
+    if (!(written = Commit(statement))) break;
+  }
+  if (written && Run("COMMIT")) return;
+  // SQLite may already have rolled back by itself after the failure.
+  if (!sqlite3_get_autocommit(store_.Handle())) sqlite3_exec(store_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void StoreTable::SetFloat(std::string_view key, float value) {

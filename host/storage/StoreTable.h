@@ -1,11 +1,14 @@
 #pragma once
 // One table of the save store's database: typed values (32-bit integer, float, text) under text keys.
-// Every write is its own committed transaction. A key read as another type than it was written with reads as
-// the fallback, as does every key of a store that could not be opened.
+// Every write is its own committed transaction; SetInts writes several keys in one. A key read as another type
+// than it was written with reads as the fallback, as does every key of a store that could not be opened.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class SaveStore;
 struct sqlite3_stmt;
@@ -18,8 +21,13 @@ class StoreTable {
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // The stored integer at its full width, for checking a value before it is narrowed; nothing when the key is
+  // missing or holds no integer.
+  std::optional<int64_t> GetInteger(std::string_view key) const;
 
   void SetInt(std::string_view key, int32_t value);
+  // All of them or none: a crash in the middle leaves the table as it was before.
+  void SetInts(std::span<const std::pair<std::string_view, int32_t>> values);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
@@ -34,7 +42,10 @@ class StoreTable {
   Statement Prepare(const std::string& sql) const;
   // The statement with the key bound as its first parameter, or null when the store is unavailable.
   static sqlite3_stmt* WithKey(const Statement& statement, std::string_view key);
-  void Commit(sqlite3_stmt* statement);
+  // Steps a write and rewinds it; false (reported once) when it fails.
+  bool Commit(sqlite3_stmt* statement);
+  // Runs a statement of the transaction around SetInts; false (reported once) when it fails.
+  bool Run(const char* sql);
 
   SaveStore& store_;
   // Compiled once: every call only binds and steps.

@@ -12,13 +12,15 @@
 #include "host/tweens/Tween.h"
 #include "host/ui/RectTransform.h"
 
-BattleWorld::BattleWorld(SavedProgress progress, float frameTime) {
+BattleWorld::BattleWorld(SavedProgress progress, float frameTime, const SaveEdit& edit) {
   DataFolder::SetOverride(folder_.Path());
   SaveStore::CloseDefault();
   StoreTable& saves = SaveStore::Default().Saves();
+  for (const char* key : {"AttackLevel", "HPLevel", "SPLevel", "RV_totalCount", "IS_totalCount"}) saves.SetInt(key, 0);
   saves.SetInt("StageIndex", progress.stage);
   saves.SetInt("TutoCount", progress.tutorials);
   saves.SetInt("Money", 10);
+  if (edit) edit(folder_.Path() / "save.db");
   world_ = std::make_unique<TestWorld>(1, frameTime);
   world_->RegisterScene(kBattleSceneName, BuildBattleScene);
   world_->Open(kBattleSceneName);

@@ -19,7 +19,9 @@ struct SavedProgress {
 
 class BattleWorld {
  public:
-  explicit BattleWorld(SavedProgress progress = {}, float frameTime = 1.0f / 60.0f);
+  // `edit` changes the save file itself after the seeding, before the battle opens.
+  using SaveEdit = std::function<void(const std::filesystem::path& saveFile)>;
+  explicit BattleWorld(SavedProgress progress = {}, float frameTime = 1.0f / 60.0f, const SaveEdit& edit = {});
   ~BattleWorld();
   BattleWorld(const BattleWorld&) = delete;
   BattleWorld& operator=(const BattleWorld&) = delete;

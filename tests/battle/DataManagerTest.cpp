@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "battle/GameManager.h"
 #include "content/battle/BattleScene.h"
 #include "content/battle/ProgressObject.h"
@@ -11,6 +15,7 @@
 #include "host/ui/RectTransform.h"
 #include "progress/DataManager.h"
 #include "tests/battle/BattleWorld.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -52,17 +57,47 @@ TEST_F(ProgressScene, FirstRunSavesEveryKeyWithTenCoins) {
   EXPECT_FALSE(data.MonsterCSV.empty());
 }
 
-TEST_F(ProgressScene, ASaveWithAStageIsReadAsItIsWithoutAReset) {
-  saves().SetInt("StageIndex", 12);
-  saves().SetInt("Money", 345);
+struct PartialSave {
+  const char* name;
+  std::vector<std::pair<const char*, int32_t>> kept;
+};
+
+std::ostream& operator<<(std::ostream& out, const PartialSave& c) { return out << c.name; }
+
+class PartialProgress : public ProgressScene, public testing::WithParamInterface<PartialSave> {};
+
+// Whatever a store holds is read as it is, without a reset; each missing key gets its first-run value, is
+// written, and one line names them all.
+TEST_P(PartialProgress, KeepsWhatItHasAndGetsTheMissingKeysWithOneLogLine) {
+  for (const auto& [key, value] : GetParam().kept) saves().SetInt(key, value);
+  LogRecorder log;
   Open();
   const DataManager& data = *DataManager::instance;
-  EXPECT_EQ(data.StageIndex, 12);
-  EXPECT_EQ(data.Money, 345);
-  // A missing key reads as 0 and is not written back.
-  EXPECT_EQ(data.TutoCount, 0);
-  EXPECT_FALSE(saves().HasKey("TutoCount"));
+  const int32_t* fields[] = {&data.StageIndex, &data.AttackLevel, &data.HPLevel,       &data.SPLevel,
+                             &data.Money,      &data.TutoCount,   &data.RV_totalCount, &data.IS_totalCount};
+  ASSERT_EQ(log.Lines().size(), 1u);
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+    int32_t expected = std::string_view(kKeys[i]) == "Money" ? 10 : 0;
+    bool present = false;
+    for (const auto& [key, value] : GetParam().kept)
+      if (std::string_view(key) == kKeys[i]) expected = value, present = true;
+    EXPECT_EQ(*fields[i], expected) << kKeys[i];
+    EXPECT_EQ(saves().GetInt(kKeys[i], -1), expected) << kKeys[i];
+    EXPECT_EQ(log.Lines()[0].find(kKeys[i]) == std::string::npos, present) << log.Lines()[0];
+  }
 }
+
+const PartialSave kPartialSaves[] = {
+    {"StageAndPurse", {{"StageIndex", 12}, {"Money", 345}}},
+    // What an interrupted first start of an older version left: the stage alone.
+    {"StageAlone", {{"StageIndex", 0}}},
+    {"EverythingButTheStage",
+     {{"AttackLevel", 3}, {"HPLevel", 4}, {"SPLevel", 5}, {"Money", 0}, {"TutoCount", 3}, {"RV_totalCount", 6},
+      {"IS_totalCount", 7}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, PartialProgress, testing::ValuesIn(kPartialSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 int LiveDataManagers() {
   int n = 0;

@@ -141,6 +141,17 @@ const InvalidStore kInvalidStores[] = {
        { SaveStore store(file); }
        RunSql(file, "DROP TABLE preferences");
      }},
+    // Every write would add a row and reads would find the oldest.
+    {"TableWithoutItsKey",
+     [](const std::filesystem::path& file) {
+       { SaveStore store(file); }
+       RunSql(file, "DROP TABLE saves; CREATE TABLE saves (key TEXT, value)");
+     }},
+    {"KeyOnAnotherColumn",
+     [](const std::filesystem::path& file) {
+       { SaveStore store(file); }
+       RunSql(file, "DROP TABLE saves; CREATE TABLE saves (key TEXT NOT NULL, value PRIMARY KEY)");
+     }},
 };
 
 class SaveStoreInvalidFile : public SaveStoreTest, public testing::WithParamInterface<InvalidStore> {};
