@@ -44,4 +44,5 @@ class Collider : public Component {
   Vector4 dimensionsSeen_{-1, -1, -1, -1};
   FloorShape shape_{};
   Vector2 lo_{0, 0}, hi_{0, 0};  // the shape's box
+  bool broken_ = false;          // its box is not finite: left out of the step
 };

@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "host/physics/FloorContact.h"
+#include "host/physics/PhysicsTuning.h"
 
 namespace {
-constexpr int kVelocityPasses = 8;
-constexpr int kEasePasses = 3;
-constexpr float kEaseRate = 0.2f;
-constexpr float kMaxEase = 0.2f;
-constexpr int kMaxSubsteps = 32;
+using namespace PhysicsTuning;
 
 bool Dynamic(const PhysicsBody* b) { return b && b->dynamic; }
 float Weight(const PhysicsBody* b) { return Dynamic(b) ? b->inverseMass : 0.0f; }
@@ -75,11 +72,11 @@ void ContactSolver::TakeClosingVelocity() {
 
 bool ContactSolver::Stop(const Contact& c, const PhysicsBody* only) {
   const PhysicsBody* body = LoneDynamic(c);
-  if (!body || c.overlapping || (only && body != only)) return false;
+  if (!body || (only && body != only)) return false;
   float separation;
   Vector2 n;
-  if (!Measure(c, separation, n) || separation >= -kSlop) return false;
-  Push(c, n, -kSlop - separation);
+  if (!Measure(c, separation, n) || separation >= c.floor) return false;
+  Push(c, n, c.floor - separation);
   TakeClosing(c, n);
   return true;
 }
@@ -101,23 +98,32 @@ void ContactSolver::Move(const std::vector<PhysicsBody*>& bodies, float dt) {
   }
 }
 
-void ContactSolver::Ease() {
-  for (int pass = 0; pass < kEasePasses; ++pass) {
+void ContactSolver::Relax() {
+  // Pushes smaller than this do not count as work left, so a settled pile ends the passes early.
+  constexpr float kSettled = 0.1f * kSlop;
+  for (int pass = 0; pass < kPositionPasses; ++pass) {
+    bool pushed = false;
     for (const Contact& c : contacts_) {
-      if (!c.touching) continue;
+      if (LoneDynamic(c)) {
+        pushed |= Stop(c, nullptr);
+        continue;
+      }
       float separation;
       Vector2 n;
       if (!Measure(c, separation, n)) continue;
-      const float depth = std::min(kEaseRate * -(separation + kSlop), kMaxEase);
-      if (depth > 0) Push(c, n, depth);
+      const float depth = std::min(kRelaxRate * -(separation + kSlop), kMaxPushPerPass);
+      if (depth <= 0) continue;
+      Push(c, n, depth);
+      pushed |= depth > kSettled;
     }
+    if (!pushed) break;
   }
 }
 
 void ContactSolver::Solve(const std::vector<PhysicsBody*>& bodies, float dt) {
   TakeClosingVelocity();
   Move(bodies, dt);
-  Ease();
+  Relax();
   // Walls and kinematic bodies have the last word, so a crowd pressed against one never ends inside it.
   for (const Contact& c : contacts_) Stop(c, nullptr);
 }

@@ -4,8 +4,11 @@
 //   by mass (a wall or a kinematic body takes none of it);
 // - each body then moves; one that would cover more than its reach goes in sub-steps, so it cannot pass
 //   through a wall or a kinematic body;
-// - overlaps between touching bodies are eased out over a few steps (a small overlap is left, so resting
-//   contacts stay touching), while walls and kinematic bodies stop a body's own move outright.
+// - position passes then push overlapping bodies apart, split by mass, so that a crowd pressed into a corner
+//   holds apart (a small overlap is left, so resting contacts stay touching); walls and kinematic bodies push
+//   a body fully out of what it moved into, and they have the last word.
+// It does not stack bodies, turn them, or keep a crowd crushed between a kinematic body and a wall outside
+// both: such a body ends partly inside one of them.
 #include <vector>
 
 #include "host/physics/FloorShape.h"
@@ -23,11 +26,11 @@ class ContactSolver {
     float skin;          // how far apart the surfaces still touch
     Vector2 normal;      // from a to b, at the start
     bool touching;       // at the start
-    bool overlapping;    // deeper than resting contact at the start: eased out, never stopped outright
+    // Against a wall or kinematic body: the least separation past the skin allowed at the step's end. A
+    // resting contact's slop, or less for a body placed deeper inside, which then comes out gradually.
+    float floor;
     float impulse = 0;   // the velocity pass's push so far
   };
-  // A resting contact's overlap, past the skin.
-  static constexpr float kSlop = 0.005f;
 
   ContactSolver();
   void Clear() { contacts_.clear(); }
@@ -40,8 +43,9 @@ class ContactSolver {
   static bool Measure(const Contact& c, float& separation, Vector2& normal);
   void TakeClosingVelocity();
   void Move(const std::vector<PhysicsBody*>& bodies, float dt);
-  void Ease();
-  // Pushes the dynamic side fully out of a wall or kinematic body it moved into; true when it did.
+  void Relax();
+  // Pushes the dynamic side out of a wall or kinematic body it moved into, to the contact's floor; true when
+  // it did.
   static bool Stop(const Contact& c, const PhysicsBody* only);
 
   std::vector<Contact> contacts_;

@@ -3,15 +3,18 @@
 // and the queries game code calls: Physics::Raycast, Physics::OverlapSphere.
 //
 // Events, buffered during the step and delivered after it to every component of both objects (disabled
-// components too, as in the usual engines), to each object only while both colliders are still in the world:
+// components too: a switched-off weapon script still learns what its blade hit), to each object only while
+// both colliders are still in the world:
 // - OnTriggerEnter(other) when a trigger starts to overlap another collider. It fires again only after the two
 //   separated, or after either was disabled and enabled (or its object deactivated and activated). A collider
 //   enabled while overlapping reports on the next step. A trigger pair reports only when at least one side has
-//   a Rigidbody (its own or a parent's), as in the usual engines: a kinematic projectile meets static walls,
-//   two static colliders never report.
+//   a Rigidbody (its own or a parent's): a kinematic projectile meets static walls, while the many static
+//   markings and walls never pay for pairs among themselves.
 // - OnCollisionEnter(collision) when two solid colliders start touching and at least one body is dynamic.
 // Colliders of an object and of its children never interact with each other. Colliders ride on the nearest
 // Rigidbody at or above their object and move with it within the step (see PhysicsWorld.h for the layout).
+// The world's limits (top speed, sub-steps, the thinnest wall a fast body stops at, how crowds are held apart)
+// are in PhysicsTuning.h. It has no gravity, friction, bounce, turning bodies, exit events or heights.
 #include <cstdint>
 #include <limits>
 #include <memory>

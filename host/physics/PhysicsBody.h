@@ -17,6 +17,8 @@ struct PhysicsBody {
   Vector2 velocity{0, 0};
   float inverseMass = 1;
   Vector2 sweep{0, 0};  // the move its velocity asks for this step
+  // A kinematic body's move since the last step: what it pushed into others by its transform.
+  Vector2 shift{0, 0};
   // The step's motion so far; the colliders riding on it are where their shapes say, moved by this.
   Vector2 moved{0, 0};
   // Half the smallest solid collider's width: the longest move that cannot carry it past a wall's face.

@@ -2,25 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "host/log/Log.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Collision.h"
 #include "host/physics/FloorContact.h"
+#include "host/physics/PhysicsTuning.h"
 #include "host/physics/Rigidbody.h"
 #include "host/scene/GameObject.h"
 
 namespace {
-// Outlines have a thin skin: shapes touch while their gap is under their skins, so a body resting against a
-// wall (or easing out of another body) stays in contact with it.
-constexpr float kSkin = 0.01f;
-// Boxes are widened by the thickest skins, so that every touching pair is found.
-constexpr float kMargin = 2 * kSkin;
-// The longest move of a body in one step, as a cap on runaway velocities.
-constexpr float kMaxMove = 2.0f;
-// No arena is this long; it keeps an endless ray's box finite.
-constexpr float kFarthestRay = 1.0e5f;
+using namespace PhysicsTuning;
 
 bool Live(const Collider& c) { return c.isActiveAndEnabled(); }
+
+Vector2 Shift(const PhysicsBody* body) { return body ? body->shift : Vector2(0); }
 
 float SkinOf(const FloorShape& s) { return s.IsCircle() ? 0.0f : kSkin; }
 
@@ -36,7 +33,7 @@ bool BoxesMeet(Vector2 lo, Vector2 hi, Vector2 lo2, Vector2 hi2) {
 }
 
 // An object hears of a contact only while both colliders are still in the world; once it does, all its
-// components hear of it, disabled ones included (as in the usual engines).
+// components hear of it, disabled ones included (see Physics.h).
 template <class Hook>
 void CallAll(Collider& self, Collider& other, Hook hook) {
   if (!Live(self) || !Live(other)) return;
@@ -191,32 +188,46 @@ void PhysicsWorld::SyncShapes() {
     c->dimensionsSeen_ = dimensions;
     c->shape_ = c->Project(world);
     c->shape_.Bounds(c->lo_, c->hi_);
+    const bool finite = std::isfinite(c->lo_.x + c->lo_.y + c->hi_.x + c->hi_.y);
+    if (!finite && !c->broken_)
+      Log::Line("physics: \"" + c->gameObject->name + "\" left out of the step: its place or size is not finite");
+    c->broken_ = !finite;
   }
 }
 
 void PhysicsWorld::ReadBodies(float dt) {
   for (PhysicsBody* body : bodies_) {
     const Rigidbody& rb = *body->rigidbody;
+    const Vector3 was = body->position;
     body->position = body->owner->transform.position();
     body->moved = {0, 0};
     body->reach = 1e30f;
     body->dynamic = !rb.isKinematic;
     if (!body->dynamic) {
+      const Vector2 shift = Flat(body->position - was);
+      body->shift = std::isfinite(shift.x) && std::isfinite(shift.y) ? shift : Vector2(0);
       body->velocity = body->sweep = {0, 0};
       continue;
     }
+    body->shift = {0, 0};
     body->inverseMass = 1 / std::max(rb.mass, 1e-4f);
     Vector2 v = Flat(rb.velocity) / (1 + dt * std::max(rb.drag, 0.0f));
-    const float move = glm::length(v) * dt;
-    if (!std::isfinite(move))
+    const float speed = glm::length(v);
+    if (!std::isfinite(speed)) {
       v = Vector2(0);  // a broken velocity must not carry the body off to nowhere
-    else if (move > kMaxMove)
-      v *= kMaxMove / move;
+    } else if (speed > kTopSpeed) {
+      v *= kTopSpeed / speed;
+      if (!cutLogged_) {
+        cutLogged_ = true;
+        Log::Line("physics: \"" + body->owner->name + "\" asked for " + std::to_string(speed) +
+                  " units per second; cut to the top speed");
+      }
+    }
     body->velocity = v;
     body->sweep = v * dt;
   }
   for (const Collider* c : colliders_) {
-    if (!c->body_ || c->registeredTrigger_) continue;
+    if (!c->body_ || c->registeredTrigger_ || c->broken_) continue;
     const Vector2 size = c->hi_ - c->lo_;
     c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
   }
@@ -225,7 +236,8 @@ void PhysicsWorld::ReadBodies(float dt) {
 // ---- pairs ----
 
 SweepAndPrune::Box PhysicsWorld::BoxOf(const Collider& c) {
-  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr};
+  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr,
+                         !c.broken_};
   // A dynamic body's box covers its whole move, so the solver sees what it runs into.
   if (c.body_ && c.body_->dynamic) {
     const Vector2 move = c.body_->sweep;
@@ -260,13 +272,21 @@ void PhysicsWorld::DetectTouching() {
     const bool touching = BoxesMeet(p.a->lo_, p.a->hi_ + Vector2(skin), p.b->lo_, p.b->hi_ + Vector2(skin)) &&
                           FloorContact::Between(p.a->shape_, p.b->shape_, skin, contact, !trigger) &&
                           contact.separation < skin;
-    if (!trigger)
+    if (!trigger) {
+      // Overlap the bodies' own moves do not explain (one placed inside a wall) eases out instead of jumping.
+      float floor = -kSlop;
+      if (touching) {
+        const float pushedIn = glm::length(Shift(p.a->body_) - Shift(p.b->body_));
+        const float placed = -(contact.separation - skin + kSlop) - pushedIn;
+        if (placed > 0) floor -= placed * (1 - kEaseRate);
+      }
       solver_.Add({{&p.a->shape_, p.a->lo_, p.a->hi_, p.a->body_},
                    {&p.b->shape_, p.b->lo_, p.b->hi_, p.b->body_},
                    skin,
                    contact.normal,
                    touching,
-                   touching && contact.separation - skin < -3 * ContactSolver::kSlop});
+                   floor});
+    }
     if (!touching) continue;
     const std::uint32_t sa = p.a->serial_, sb = p.b->serial_;
     const std::uint64_t key = (std::uint64_t{std::min(sa, sb)} << 32) | std::max(sa, sb);

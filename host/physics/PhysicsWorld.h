@@ -93,4 +93,5 @@ class PhysicsWorld {
   std::vector<std::uint64_t> touching_;
   std::vector<std::uint64_t> wasTouching_;
   std::vector<Event> events_;
+  bool cutLogged_ = false;
 };

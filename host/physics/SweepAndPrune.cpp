@@ -1,20 +1,22 @@
 #include "host/physics/SweepAndPrune.h"
 
 #include <algorithm>
+#include <cassert>
 
 SweepAndPrune::SweepAndPrune() {
   moving_.reserve(512);
   still_.reserve(512);
+  parked_.reserve(16);
   changed_.reserve(64);
   joining_.reserve(256);
   leaving_.reserve(256);
 }
 
-void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) { joining_.push_back({0, 0, 0, 0, &c, serial, true}); }
+void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) { joining_.push_back({0, 0, 0, 0, &c, serial, Kind::Moving}); }
 
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
 
-void SweepAndPrune::Refresh(Entries& list, bool moving, BoxOf boxOf) {
+void SweepAndPrune::Refresh(Entries& list, Kind kind, BoxOf boxOf) {
   const bool anyLeft = !leaving_.empty();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -25,8 +27,8 @@ void SweepAndPrune::Refresh(Entries& list, bool moving, BoxOf boxOf) {
     e.hi = box.hi[axis_];
     e.lo2 = box.lo[1 - axis_];
     e.hi2 = box.hi[1 - axis_];
-    e.moves = box.moves;
-    if (e.moves == moving)
+    e.kind = !box.finite ? Kind::Parked : box.moves ? Kind::Moving : Kind::Still;
+    if (e.kind == kind)
       list[kept++] = e;
     else
       changed_.push_back(e);
@@ -71,6 +73,9 @@ void SweepAndPrune::Sort(Entries& list) {
     }
     list[j] = e;
   }
+#ifndef NDEBUG
+  for (std::size_t i = 1; i < n; ++i) assert(list[i - 1].lo <= list[i].lo && "sweep order broken");
+#endif
 }
 
 void SweepAndPrune::Sweep(const Entries& a, const Entries& b, bool sameStartToo, std::vector<Pair>& pairs) {
@@ -89,10 +94,11 @@ void SweepAndPrune::Update(BoxOf boxOf, std::vector<Pair>& pairs) {
     if (!std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) moving_.push_back(e);
   joining_.clear();
   changed_.clear();
-  Refresh(moving_, true, boxOf);
-  Refresh(still_, false, boxOf);
+  Refresh(moving_, Kind::Moving, boxOf);
+  Refresh(still_, Kind::Still, boxOf);
+  Refresh(parked_, Kind::Parked, boxOf);
   leaving_.clear();
-  for (const Entry& e : changed_) (e.moves ? moving_ : still_).push_back(e);
+  for (const Entry& e : changed_) ListOf(e.kind).push_back(e);
   ChooseAxis();
   Sort(moving_);
   Sort(still_);

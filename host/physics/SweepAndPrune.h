@@ -1,7 +1,9 @@
 #pragma once
 // The physics world's broad phase: boxes sorted along one floor axis and swept for overlaps. The order is kept
 // from step to step, so re-sorting moved boxes is an insertion sort over a nearly sorted list. Boxes that move
-// and boxes that do not are kept apart, so the sweep never walks the pairs of two still ones.
+// and boxes that do not are kept apart, so the sweep never walks the pairs of two still ones. A box that is not
+// finite (a transform holding a NaN or an infinity) would break the order for everyone: it is parked outside
+// the sweep until it is finite again. The debug build checks the order after every sort.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,7 @@ class SweepAndPrune {
   struct Box {
     Vector2 lo, hi;
     bool moves;  // boxes that do not move never pair with each other
+    bool finite = true;
   };
   struct Pair {
     Collider* a;
@@ -30,16 +33,18 @@ class SweepAndPrune {
   void Update(BoxOf boxOf, std::vector<Pair>& pairs);
 
  private:
+  enum class Kind : std::uint8_t { Moving, Still, Parked };
   struct Entry {
     float lo, hi;    // along the sweep axis
     float lo2, hi2;  // across it
     Collider* collider;
     std::uint32_t serial;
-    bool moves;
+    Kind kind;
   };
   using Entries = std::vector<Entry>;
-  // Drops the entries that left, reads the boxes, and moves entries whose kind changed to the other list.
-  void Refresh(Entries& list, bool moving, BoxOf boxOf);
+  // Drops the entries that left, reads the boxes, and moves entries whose kind changed to the other lists.
+  void Refresh(Entries& list, Kind kind, BoxOf boxOf);
+  Entries& ListOf(Kind kind) { return kind == Kind::Moving ? moving_ : kind == Kind::Still ? still_ : parked_; }
   void ChooseAxis();
   static void Sort(Entries& list);
   // Pairs of a and b entries where b's box starts within a's extent (from > a.lo, or from a.lo with `from`).
@@ -47,6 +52,7 @@ class SweepAndPrune {
 
   Entries moving_;
   Entries still_;
+  Entries parked_;
   Entries changed_;
   std::vector<Entry> joining_;
   std::vector<std::uint32_t> leaving_;

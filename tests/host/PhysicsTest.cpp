@@ -9,6 +9,7 @@
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
 #include "host/time/Time.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -511,5 +512,94 @@ TEST_F(PhysicsTest, ABrokenVelocityLeavesTheBodyWhereItWas) {
     ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
     EXPECT_NEAR(at.z, 2.0f, 1e-3f);
     EXPECT_TRUE(std::isfinite(other->transform.position().x)) << "nor spoils its neighbours";
+  }
+}
+
+namespace {
+// Sets its body's velocity towards a point every step, as a chasing agent does.
+struct Chase : Component {
+  Vector3 target{0, 0, 0};
+  float speed = 4;
+  void FixedUpdate() override {
+    Vector3 d = target - transform->position();
+    d.y = 0;
+    const float len = glm::length(d);
+    GetComponent<Rigidbody>()->velocity = len > 1e-4f ? d * (speed / len) : Vector3(0);
+  }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, ACrowdDrivenIntoACornerHoldsApart) {
+  // Walls along x = 0 and z = 0; the crowd presses towards the corner between them.
+  Block("wallX", {-0.5f, 0, 10}, {1, 2, 22}, 9, "Wall");
+  Block("wallZ", {10, 0, -0.5f}, {22, 2, 1}, 9, "Wall");
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* o = Ball("c" + std::to_string(i), {2.0f + 1.3f * (i % 8), 0, 2.0f + 1.3f * (i / 8)}, 0.5f,
+                         Body::Dynamic);
+    o->AddComponent<Chase>();
+    crowd.push_back(o);
+  }
+  world.StepSeconds(5);
+
+  float worstPair = 0, worstWall = 0;
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    const Vector3 p = crowd[i]->transform.position();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+    worstWall = std::max({worstWall, 0.5f - p.x, 0.5f - p.z});
+    for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+      const Vector3 q = crowd[j]->transform.position();
+      worstPair = std::max(worstPair, 1.0f - glm::length(Vector2(p.x - q.x, p.z - q.z)));
+    }
+  }
+  EXPECT_LT(worstPair, 0.1f);
+  EXPECT_LT(worstWall, 0.02f);
+}
+
+TEST_F(PhysicsTest, CirclesPushedInTheOpenSlideAsideFromAKinematicBody) {
+  // A kinematic boulder ploughs through a loose line of circles: they end beside its path, not riding on it.
+  GameObject* boulder = Ball("boulder", {0, 0, 0}, 1.0f, Body::Kinematic);
+  std::vector<GameObject*> line;
+  for (const float x : {-0.9f, -0.5f, -0.15f, 0.2f, 0.6f})
+    line.push_back(Ball("at " + std::to_string(x), {x, 0, 2.5f}, 0.3f, Body::Dynamic));
+  for (int i = 0; i < 150; ++i) {
+    boulder->transform.localPosition.z += 4 * 0.02f;
+    world.Step();
+  }
+  for (GameObject* o : line) {
+    const Vector3 p = o->transform.position();
+    EXPECT_TRUE(std::abs(p.x) > 1.0f + 0.3f - 0.02f || p.z < boulder->transform.position().z)
+        << o->name << " rides the boulder at x " << p.x;
+    EXPECT_GT(glm::length(Vector2(p.x, p.z - boulder->transform.position().z)), 1.3f - 0.02f) << o->name;
+  }
+}
+
+TEST_F(PhysicsTest, ShapesThatAreNotFiniteAreLeftOutWithOneLineAndComeBackOnceMended) {
+  for (const float broken : {std::nanf(""), Physics::Infinity, -Physics::Infinity}) {
+    SCOPED_TRACE(broken);
+    LogRecorder log;
+    TestWorld local{1, 0.02f};
+    // Broken ones on either side of the wall along the sweep, a static block and a dynamic ball.
+    GameObject* lost = Block("lost", {broken, 0, 0}, {1, 2, 1});
+    GameObject* stray = Ball("stray", {0, 0, broken}, 0.5f, Body::Dynamic);
+    Block("wall", {6, 0, 0}, {1, 2, 20}, 9, "Wall");
+    GameObject* ball = Ball("ball", {0, 0, 0}, 0.5f, Body::Dynamic);
+    Contacts* heard = Listen(ball);
+    ball->AddComponent<Drive>()->velocity = {8, 0, 0};
+    local.Step(60);
+    EXPECT_NEAR(ball->transform.position().x, 5.0f, 0.02f) << "the wall still holds";
+    ASSERT_EQ(heard->collisions.size(), 1u);
+    EXPECT_EQ(heard->collisions[0].gameObject->name, "wall");
+    std::size_t lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find("left out of the step") != std::string::npos;
+    EXPECT_EQ(lines, 2u) << "one line each, not one a step";
+
+    // Mended, the block is in the world again: the ball driven back meets it.
+    lost->transform.SetPosition({-3, 0, 0});
+    stray->SetActive(false);
+    ball->GetComponent<Drive>()->velocity = {-8, 0, 0};
+    local.Step(60);
+    EXPECT_NEAR(ball->transform.position().x, -2.0f, 0.02f);
+    EXPECT_EQ(heard->collisions.back().gameObject->name, "lost");
   }
 }
