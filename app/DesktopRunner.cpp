@@ -58,7 +58,10 @@ int RunDesktop(const Options& options) {
   Engine engine(options.seed);
   RegisterGameScenes(engine.scenes);
   const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
-  if (!engine.scenes.Has(first)) return Fail("no scene named \"" + first + "\"");
+  if (!engine.scenes.Has(first)) {
+    Fail("no scene named \"" + first + "\"");
+    return 2;  // bad input, as everywhere else
+  }
   engine.render = [&] { renderer.Render(engine, engine.screen.width, engine.screen.height); };
   SceneManager::LoadScene(first);
   std::optional<Bot> bot;

@@ -4,5 +4,6 @@
 // frame time into an off-screen image instead, saves it as a PNG and ends.
 #include "app/Options.h"
 
-// Exit status: 0, or 1 when no window, context or screenshot could be made (the reason is printed).
+// Exit status: 0; 2 for a bad scene; 1 when no window, context or screenshot could be made (the reason is
+// printed).
 int RunDesktop(const Options& options);

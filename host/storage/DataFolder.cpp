@@ -1,6 +1,7 @@
 #include "host/storage/DataFolder.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -9,23 +10,26 @@ std::filesystem::path& Override() {
   return folder;
 }
 
-std::filesystem::path FromEnvironment() {
+// The folder the environment names, or nothing when it names none.
+std::optional<std::filesystem::path> FromEnvironment() {
   // The XDG base directory rules ignore a relative XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "slashbound";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "slashbound";
-  std::error_code ignored;
-  return std::filesystem::current_path(ignored) / "slashbound";
+  return std::nullopt;
 }
 }  // namespace
 
 namespace DataFolder {
 void SetOverride(std::filesystem::path folder) { Override() = std::move(folder); }
 
+bool InWorkingFolder() { return Override().empty() && !FromEnvironment(); }
+
 std::filesystem::path Path() {
-  std::filesystem::path folder = Override().empty() ? FromEnvironment() : Override();
   std::error_code ignored;
+  std::filesystem::path folder = Override();
+  if (folder.empty()) folder = FromEnvironment().value_or(std::filesystem::current_path(ignored) / "slashbound");
   std::filesystem::create_directories(folder, ignored);
   return folder;
 }

@@ -34,6 +34,7 @@ struct FolderCase {
   const char* name;
   std::optional<std::string> override_, xdg, home;  // relative to the temporary folder, except a relative XDG
   std::string expected;
+  bool inWorkingFolder = false;  // the temporary folder is the working folder
 };
 
 std::ostream& operator<<(std::ostream& out, const FolderCase& c) { return out << c.name; }
@@ -44,6 +45,9 @@ const FolderCase kCases[] = {
     {"HomeWithoutXdg", std::nullopt, std::nullopt, "home", "home/.local/share/slashbound"},
     {"EmptyXdgIgnored", std::nullopt, "", "home", "home/.local/share/slashbound"},
     {"RelativeXdgIgnored", std::nullopt, "relative/xdg", "home", "home/.local/share/slashbound"},
+    {"NothingSet", std::nullopt, std::nullopt, std::nullopt, "slashbound", true},
+    {"EmptyHome", std::nullopt, std::nullopt, "", "slashbound", true},
+    {"DataDirWithNothingSet", "given", std::nullopt, std::nullopt, "given"},
 };
 
 class DataFolderPath : public testing::TestWithParam<FolderCase> {
@@ -61,10 +65,14 @@ TEST_P(DataFolderPath, FollowsTheOrderAndIsCreated) {
   ScopedEnv xdg("XDG_DATA_HOME", under(c.xdg));
   ScopedEnv home("HOME", under(c.home));
   if (c.override_) DataFolder::SetOverride(*under(c.override_));
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(root_.Path());
 
-  const std::filesystem::path expected = root_.Path() / c.expected;
+  const std::filesystem::path expected = std::filesystem::canonical(root_.Path()) / c.expected;
   EXPECT_EQ(DataFolder::Path(), expected);
   EXPECT_TRUE(std::filesystem::is_directory(expected));
+  EXPECT_EQ(DataFolder::InWorkingFolder(), c.inWorkingFolder);
+  std::filesystem::current_path(was);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFolderPath, testing::ValuesIn(kCases),

@@ -12,6 +12,7 @@
 #include "content/GameScenes.h"
 #include "host/render/Camera.h"
 #include "host/ui/RectTransform.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
 
   const std::string file = (std::filesystem::temp_directory_path() / "slashbound-gallery-test.png").string();
   std::filesystem::remove(file);
-  std::vector<std::string> args = {"slashbound",   "--scene",  "gallery",
+  const TempFolder dataDir;
+  std::vector<std::string> args = {"slashbound",   "--data-dir", dataDir.Path().string(), "--scene",  "gallery",
                                    "--screenshot", file,       "--frames",
                                    "30",           "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
   std::vector<char*> argv;
