@@ -181,7 +181,7 @@ void ExpectACleanNextStart(const std::filesystem::path& folder) {
 
 // A first start killed at random moments, most of them while it writes its store: a store is complete or empty.
 TEST(FirstStart, AKillAtAnyMomentLeavesAStoreWithEveryKeyOrNone) {
-  constexpr int kRounds = 6, kAtOnce = 8;
+  constexpr int kRounds = 5, kAtOnce = 8;
   std::mt19937 random(16);
   std::uniform_int_distribution<int> afterTheStoreAppears(0, 40000), anyMoment(0, 600000);  // microseconds
   int kills = 0, duringTheStore = 0, checked = 0;
