@@ -47,8 +47,10 @@ Button* Bot::ButtonToPress() const {
   ui.Walk([&](GameObject& obj, Canvas&) {
     auto* button = obj.GetComponent<Button>();
     if (!button || !button->IsInteractable()) return;
-    // A rewarded advert is the player's choice to make; the bot plays without them.
+    // A rewarded advert is the player's choice to make; the bot plays without them. Nor does it give up a
+    // battle by going home.
     if (obj.name.find("AD") != std::string::npos || obj.name.find("Ad") != std::string::npos) return;
+    if (obj.name == "HomeButton") return;
     // Only what a finger can reach: the button must be the topmost thing at its centre.
     if (ui.Raycast(ScreenCentre(obj)).selectable != button) return;
     found = button;  // later in drawing order is on top

@@ -4,6 +4,7 @@
 // Small stages 0 to 2 are waves, 3 is the boss. Sources are split by concern (GameManager_*.cpp).
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "host/core/Math.h"
@@ -230,8 +231,40 @@ class GameManager : public Component {
   // Grants buff kind index; any other number grants nothing.
   void GetBuff(int32_t index);
 
+  // The reward boxes after a boss: nine shares of the stage money, three taps (or all nine for an advert).
+  void MakeBoxMoneyRand();
+  // Opens box index (0 to 8); taps after the third open box are ignored.
+  void BoxClick(int32_t index);
+  void OpenAllBox();
+  void OpenBoxEffect(int32_t index);
+  void BoxOpenAD();
+  void ADBoxGet();
+  void ADBoxFail();
+  void BoxOpen();
+  // The win panel: three stars, the stage money and its triple by advert.
+  void WinpanelFunc();
   // Closing the win panel; also the last step of a wave clear.
   void ClickNextStage();
+  void ClickNextStageAD();
+  void StageMoneyADGet();
+  void StageMoneyADFail();
+
+  // Defeat: one revive per battle for an advert, then the defeat card and the way back to the lobby.
+  void RevivePanelOn();
+  void ReviveBtnClick();
+  void ReviveGetReward();
+  void ReviveFail();
+  void ReviveNoBtnClick();
+  void PlayerDeadEffectOff();
+  void LosePanel();
+  void ClickLose();
+  void ClickLoseAD();
+  void GetLoseADReward();
+  void ClickLoseADFail();
+  void SetLose();
+  void Lose();
+  // Leaves the battle for the lobby behind a black fade; control is the one pressed, made non-interactable.
+  void GoBacktoLobby(Button* control = nullptr);
 
   // The frame-rate meter and the quality switch it drives.
   void FrameCheck();
@@ -255,6 +288,22 @@ class GameManager : public Component {
   // leaves the panel for the small stage.
   void SpinBuffWheel(float punch, float punchDuration);
   Routine ADBuffCancelCor();
+  // The box panel that follows a boss victory: closed boxes shaking, their shares dealt, the panel popping in.
+  void BoxPanelOn();
+  // A box's picture opens and its amount rises from it into the purse.
+  void BoxReveal(int32_t index);
+  static void SetInteractable(std::initializer_list<Button*> buttons, bool interactable);
+  void SetBoxPanelButtons(bool interactable);
+  void SetWinButtons(bool interactable);
+  void SetReviveButtons(bool interactable);
+  void SetLoseButtons(bool interactable);
+  // A failed or closed advert gives its panel's buttons back after 3 s.
+  Routine ButtonsBackCor(void (GameManager::*restore)(bool), bool realTime);
+  // Shrinks the win panel and the stage banner, then goes on to the next small stage or to the lobby.
+  void LeaveWinPanel();
+  void ShrinkLosePaperThenLeave();
+  // Starts the lobby's background load and lets it in once the screen is black.
+  void FadeToLobby(bool realTime);
   // The enemies' walkable floor, from the arena's walls and blocks in their current layout and the traps.
   void RebuildNavMesh();
 
@@ -262,4 +311,6 @@ class GameManager : public Component {
   bool isBossWon = false;
   // This start panel's wheel has spun: a late advert close must not give its buttons back.
   bool isBuffRolled = false;
+  // The battle is on its way to the lobby: a second request must not start another load.
+  bool isLeaving = false;
 };

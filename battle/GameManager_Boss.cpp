@@ -94,6 +94,5 @@ Routine GameManager::BossWinCor() {
     StartPanel->SetActive(true);
     FadeTo(dimmer, 0.8f, 0.5f);
   }
-  // The reward-box panel opens here (hide its buttons, shake the boxes, MakeBoxMoneyRand, pop the panel in after
-  // 1 s) once the victory rewards exist.
+  BoxPanelOn();
 }

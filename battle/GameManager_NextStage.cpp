@@ -155,23 +155,3 @@ void GameManager::NextStageReady() {
     FieldOfViewTo(_camera, 30, 0.5f);
   }
 }
-
-void GameManager::ClickNextStage() {
-  for (Button* button : {WinNextBtn, WinNextADBtn})
-    if (button) button->interactable = false;
-  if (WinPanel)
-    ScaleTo(&WinPanel->transform, 0, 0.2f).OnComplete([this] { WinPanel->SetActive(false); });
-  if (StageClearObj)
-    ScaleTo(&StageClearObj->transform, 0, 0.2f).OnComplete([this] {
-      StageClearObj->SetActive(false);
-      if (!IsBoss) {
-        StartCoroutine(ClickNextStageCor());
-        return;
-      }
-      std::shared_ptr<AsyncOperation> lobby = SceneManager::LoadSceneAsync("Lobby");
-      lobby->allowSceneActivation = false;
-      if (blackPanel) FadeTo(blackPanel, 1, 1).OnComplete([lobby] { lobby->allowSceneActivation = true; });
-      else lobby->allowSceneActivation = true;
-    });
-  DataManager::instance->SaveMoney();
-}

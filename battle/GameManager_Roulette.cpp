@@ -10,6 +10,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "monetisation/AdsManager.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
 
@@ -100,9 +101,7 @@ void GameManager::RollBuff() {
 
 void GameManager::RollADBuff() {
   ShrinkBuffButtons();
-  // AdsManager RewardIndex = Buff, ShowRewardedVideo goes here once the advert facade exists; until then no
-  // advert is ever ready, which the facade answers with the advert's close.
-  ADBuffCancel();
+  AdsManager::Request(AdsManager::Buff);
 }
 
 void GameManager::ADBuffGet() {

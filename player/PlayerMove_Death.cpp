@@ -1,6 +1,7 @@
 // The hero's first death under the revive offer, its death for good, and the revive.
 #include "audio/BgmManager.h"
 #include "audio/SoundManager.h"
+#include "battle/GameManager.h"
 #include "camera/CameraMove.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
@@ -27,7 +28,7 @@ void PlayerMove::DeadMotion() {
 }
 
 void PlayerMove::PlayerDead() {
-  // The battle controller's PlayerDeadEffectOff puts the dragons and blades away here once defeat lands.
+  if (GameManager* game = GameManager::instance) game->PlayerDeadEffectOff();
   StopAllCoroutines();
   StartCoroutine(DeadCor());
 }
@@ -48,7 +49,7 @@ Routine PlayerMove::DeadCor() {
 
   Time::SetTimeScale(1);
   if (_rb) _rb->velocity = Vector3(0);
-  // The battle controller's LosePanel shows the defeat card here once defeat lands.
+  if (GameManager* game = GameManager::instance) game->LosePanel();
   if (!_material) co_return;
   MeshRenderer* body = _material;
   ColorTo(body, Color(0, 0, 0, 1), 1).OnComplete([body] {

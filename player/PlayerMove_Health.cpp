@@ -49,7 +49,7 @@ void PlayerMove::PlayerGetDamage(float _damage, GameObject* _obj) {
   isDead = true;
   if (hpTxt) hpTxt->text = "0";
   if (IsRevived) {
-    // The battle controller's PlayerDeadEffectOff puts the dragons and blades away here once defeat lands.
+    if (game) game->PlayerDeadEffectOff();
     StopAllCoroutines();
     StartCoroutine(DeadCor());
     return;
@@ -58,7 +58,7 @@ void PlayerMove::PlayerGetDamage(float _damage, GameObject* _obj) {
   // The hit reaction stops too, so its slow motion stays in force under the offer.
   StopAllCoroutines();
   DeadMotion();
-  // The battle controller's RevivePanelOn shows the revive offer here once the defeat flow lands.
+  if (game) game->RevivePanelOn();
 }
 
 void PlayerMove::SpendShieldOrb(GameManager& game) {

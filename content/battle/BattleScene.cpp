@@ -8,15 +8,21 @@
 #include "content/battle/BurstPools.h"
 #include "content/battle/ComboCaption.h"
 #include "content/battle/CountIn.h"
+#include "content/battle/DefeatCard.h"
 #include "content/battle/FlyingKey.h"
 #include "content/battle/FocusLines.h"
+#include "content/battle/HomeButton.h"
 #include "content/battle/ProgressObject.h"
+#include "content/battle/RevivePanel.h"
+#include "content/battle/RewardBoxPanel.h"
 #include "content/battle/StageBanners.h"
 #include "content/battle/StartPanel.h"
 #include "content/audio/SoundPlayers.h"
 #include "content/battle/TutorialPanel.h"
+#include "content/battle/WinPanel.h"
 #include "content/hero/HeroTemplate.h"
 #include "content/markings/RosterTemplates.h"
+#include "content/monetisation/AdsObject.h"
 #include "content/traps/TrapTemplates.h"
 #include "host/render/Light.h"
 #include "host/scene/GameObject.h"
@@ -44,7 +50,9 @@ void BuildBattleScene() {
   // Objects wake in the order their top-level objects were made: the progress store first (the hero reads
   // the saved levels), the hero before the camera (which measures its offset from the hero), and the battle
   // controller last (it takes the camera and moves the hero under the floor). The panels are made after the
-  // controller, but under the canvas made before it, so they are ready when it wakes.
+  // controller, but under the canvas made before it, so they are ready when it wakes. The advert facade comes
+  // before the progress store, which asks it for the first adverts.
+  BuildAdsManager();
   BuildDataManager();
   BuildSoundPlayers();
   GameObject* sun = BuildSun();
@@ -68,8 +76,16 @@ void BuildBattleScene() {
   BuildComboCaption(hud.safeArea, *gm);
   BuildFocusLine(hud.safeArea, *gm);
   BuildStartPanel(hud.safeArea, *gm);
+  // Over the start panel, whose dimmer lets touches through; under the revive offer and the defeat, which take
+  // every touch.
+  BuildHomeButton(hud.safeArea, *gm);
   BuildCountIn(hud.safeArea, *gm);
   BuildStageBanners(hud.safeArea, *gm);
+  BuildRewardBoxPanel(hud.safeArea, *gm);
+  BuildWinPanel(hud.safeArea, *gm);
+  BuildRevivePanel(hud.safeArea, *gm);
+  BuildDefeatCard(hud.safeArea, *gm);
   BuildTutorialPanel(hud.safeArea, *gm);
+  BuildMoneyEffect(hud.safeArea, *gm);
   BuildBlackFade(hud.safeArea, *gm);
 }

@@ -18,13 +18,6 @@ Text* Bold(Transform* parent, const char* name, const char* text, int size, Colo
 void BuildStageBanners(Transform* ui, GameManager& gm) {
   gm.BossWarning = BuildBossWarningBanner(ui);
 
-  Image* win = Ui::CreateImage(ui, "WinPanel", Sprite{SpriteShape::Panel}, Color(0.98f, 0.95f, 0.88f, 1),
-                               Vector2(900, 1100));
-  gm.WinStageTxt = Bold(&win->gameObject->transform, "WinStageTxt", "STAGE 1", 100, Color(0.3f, 0.2f, 0.12f, 1),
-                        Vector2(860, 130), Vector2(0, 380));
-  win->gameObject->SetActive(false);
-  gm.WinPanel = win->gameObject;
-
   Image* clear = Ui::CreateImage(ui, "StageClearObj", Sprite{SpriteShape::Panel}, Color(1, 0.7f, 0.15f, 1),
                                  Vector2(820, 180), Vector2(0, 700));
   Bold(&clear->gameObject->transform, "Text", "STAGE CLEAR", 90, Color::White(), Vector2(800, 160), Vector2(0));

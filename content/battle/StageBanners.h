@@ -1,6 +1,6 @@
 #pragma once
-// Banners over the arena between small stages: the boss warning and the stage-clear card (whose stage caption
-// the start panel keeps current); and the black fade used when the battle scene is left. All hidden at start.
+// Banners over the arena between small stages: the boss warning and the stage-clear banner; and the black fade
+// used when the battle scene is left. All hidden at start.
 class GameManager;
 class Transform;
 

@@ -13,7 +13,10 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiBuilder.h"
 #include "player/PlayerMove.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/SaveStore.h"
 #include "progress/DataManager.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 struct Levels {
@@ -28,6 +31,9 @@ class HeroWorld {
   static constexpr Vector2 kTouch{540, 960};
 
   explicit HeroWorld(Levels levels = {}) {
+    // The death saves the purse: never into the player's own save.
+    DataFolder::SetOverride(folder.Path());
+    SaveStore::CloseDefault();
     GameObject* records = w.Make("Records");
     records->SetActive(false);
     data = records->AddComponent<DataManager>();
@@ -61,6 +67,8 @@ class HeroWorld {
   ~HeroWorld() {
     DataManager::instance = nullptr;
     GameManager::instance = nullptr;
+    SaveStore::CloseDefault();
+    DataFolder::SetOverride({});
   }
 
   GameObject* Enemy(Vector3 at) {
@@ -75,6 +83,7 @@ class HeroWorld {
   Vector3 Facing() const { return hero->transform.TransformDirection({1, 0, 0}); }
   Vector2 KnobOffset() const { return Vector2(ui->Joystick->transform.localPosition); }
 
+  TempFolder folder;
   TestWorld w;
   DataManager* data = nullptr;
   GameManager* game = nullptr;
