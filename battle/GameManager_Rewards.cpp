@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/SoundManager.h"
 #include "battle/GameManager.h"
 #include "host/haptics/Haptics.h"
 #include "host/scene/GameObject.h"
@@ -21,6 +22,7 @@ namespace {
 // nine pay it three times.
 constexpr std::array<int32_t, 9> kBoxShares{180, 36, 21, 18, 15, 12, 9, 6, 3};
 constexpr int kTappedBoxes = 3;
+constexpr int kBoxSound = 2;
 constexpr float kCaptionRise = 70;
 
 void PopIn(Transform* t) {
@@ -66,7 +68,7 @@ void GameManager::BoxClick(int32_t index) {
   // An open box has paid already, whatever reaches it.
   if (index < 0 || index >= 9 || isBoxOpen[index]) return;
   Haptics::LightImpact();
-  // Sound effect 2 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kBoxSound);
   isBoxOpen[index] = true;
   openBoxCount += 1;
   if (openBoxCount == kTappedBoxes)
