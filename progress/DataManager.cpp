@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,13 +38,18 @@ constexpr SavedKey kSavedKeys[] = {
 
 enum class Fault { None, Missing, NotAnInteger, OutOfRange };
 
-// The stored value of a key, brought into its range, and what was wrong with it.
-std::pair<int32_t, Fault> Stored(const StoreTable& saves, const SavedKey& k, int64_t& raw) {
-  const std::optional<int64_t> value = saves.GetInteger(k.key);
-  if (!value) return {k.firstRun, saves.HasKey(k.key) ? Fault::NotAnInteger : Fault::Missing};
-  raw = *value;
-  const int64_t kept = std::clamp<int64_t>(raw, 0, k.most);
-  return {static_cast<int32_t>(kept), kept == raw ? Fault::None : Fault::OutOfRange};
+// A key's value brought into its range, what was wrong with it, and the integer that was stored.
+struct Loaded {
+  int32_t value;
+  Fault fault;
+  int64_t stored;
+};
+
+Loaded Load(const StoreTable& saves, const SavedKey& k) {
+  const std::optional<int64_t> stored = saves.GetInteger(k.key);
+  if (!stored) return {k.firstRun, saves.HasKey(k.key) ? Fault::NotAnInteger : Fault::Missing, 0};
+  const int64_t kept = std::clamp<int64_t>(*stored, 0, k.most);
+  return {static_cast<int32_t>(kept), kept == *stored ? Fault::None : Fault::OutOfRange, *stored};
 }
 
 void Write(StoreTable& saves, const DataManager& data, std::initializer_list<std::string_view> keys) {
@@ -87,18 +93,17 @@ void DataManager::MendSave() {
   std::size_t n = 0;
   std::string missing;
   for (const SavedKey& k : kSavedKeys) {
-    int64_t raw = 0;
-    const auto [value, fault] = Stored(saves, k, raw);
-    if (fault == Fault::None) continue;
-    mended[n++] = {k.key, value};
+    const Loaded loaded = Load(saves, k);
+    if (loaded.fault == Fault::None) continue;
+    mended[n++] = {k.key, loaded.value};
     const std::string key(k.key);
-    if (fault == Fault::Missing)
+    if (loaded.fault == Fault::Missing)
       missing += (missing.empty() ? "" : ", ") + key;
-    else if (fault == Fault::NotAnInteger)
-      Log::Line("saved " + key + " is not an integer: set to " + std::to_string(value));
+    else if (loaded.fault == Fault::NotAnInteger)
+      Log::Line("saved " + key + " is not an integer: set to " + std::to_string(loaded.value));
     else
-      Log::Line("saved " + key + " " + std::to_string(raw) + " is outside 0 to " + std::to_string(k.most) +
-                ": clamped to " + std::to_string(value));
+      Log::Line("saved " + key + " " + std::to_string(loaded.stored) + " is outside 0 to " + std::to_string(k.most) +
+                ": clamped to " + std::to_string(loaded.value));
   }
   if (!missing.empty()) Log::Line("saved progress lacks " + missing + ": given their first-run values");
   saves.SetInts(std::span(mended.data(), n));
@@ -121,10 +126,7 @@ void DataManager::SaveData() {
 void DataManager::LoadData() {
   // Brought into range here too: a store that could not take the mended values still holds the faulty ones.
   const StoreTable& saves = Saves();
-  for (const SavedKey& k : kSavedKeys) {
-    int64_t raw = 0;
-    this->*k.field = Stored(saves, k, raw).first;
-  }
+  for (const SavedKey& k : kSavedKeys) this->*k.field = Load(saves, k).value;
 }
 
 void DataManager::SaveUpgrade() { Write(Saves(), *this, {"AttackLevel", "HPLevel", "SPLevel"}); }
