@@ -50,7 +50,7 @@ void GameManager::ClickLoseAD() {
 void GameManager::GetLoseADReward() {
   Replay(moneyEffect);
   // The kill coins are in the purse already: the advert adds the two that make it three.
-  DataManager::instance->Money += money_int * 2;
+  DataManager::instance->AddMoney(int64_t{money_int} * 2);
   DataManager::instance->SaveMoney();
   ShrinkLosePaperThenLeave();
 }

@@ -116,7 +116,7 @@ void GameManager::BoxReveal(int32_t index) {
     caption->gameObject->SetActive(true);
     LocalMoveYTo(caption->transform, kCaptionRise, 1);
   }
-  DataManager::instance->Money += boxMoney[index];
+  DataManager::instance->AddMoney(boxMoney[index]);
   DataManager::instance->SaveMoney();
 }
 

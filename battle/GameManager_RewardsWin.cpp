@@ -77,7 +77,7 @@ void GameManager::ClickNextStageAD() {
 void GameManager::StageMoneyADGet() {
   Replay(moneyEffect);
   // The stage money itself was paid at the victory: the advert adds the two that make it three.
-  DataManager::instance->Money += money_int * 2;
+  DataManager::instance->AddMoney(int64_t{money_int} * 2);
   DataManager::instance->SaveMoney();
   LeaveWinPanel();
 }

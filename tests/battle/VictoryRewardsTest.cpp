@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 #include "battle/GameManager.h"
@@ -110,6 +111,19 @@ TEST_F(Victory, ThreeBoxesThenTheWinPanelThenTheLobby) {
   EXPECT_EQ(DataManager::instance->Money, paid);
 }
 
+TEST_F(Victory, AFullPurseStaysFullThroughTheBoxesAndTheTriple) {
+  data.Money = std::numeric_limits<int32_t>::max() - 1;
+  OpenThree();
+  EXPECT_EQ(data.Money, std::numeric_limits<int32_t>::max());
+  b.Tap(gm.boxOpenBtn->gameObject);
+  ASSERT_TRUE(b.RunFor(3, [this] { return WinButtonsLive(); }));
+  a.Prepare(AdOutcome::Pay);
+  b.Tap(gm.WinNextADBtn->gameObject);
+  a.Answer(AdOutcome::Pay);
+  EXPECT_EQ(data.Money, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(SavedInt("Money"), std::numeric_limits<int32_t>::max());
+}
+
 class VictoryAdverts : public Victory, public testing::WithParamInterface<AdOutcome> {};
 
 TEST_P(VictoryAdverts, OpeningAllBoxesPaysTheRestOnlyWhenTheAdvertPays) {
@@ -204,6 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
     StageMoney, BoxShares,
     testing::Values(ShareCase{0, {0, 0, 0, 0, 0, 0, 0, 0, 0}, "0 gold in these 9 box"},
                     ShareCase{100, {180, 36, 21, 18, 15, 12, 9, 6, 3}, "300 gold in these 9 box"},
-                    ShareCase{101, {181, 36, 21, 18, 15, 12, 9, 6, 3}, "301 gold in these 9 box"}),
+                    ShareCase{101, {181, 36, 21, 18, 15, 12, 9, 6, 3}, "301 gold in these 9 box"},
+                    // The most a battle can pay: 123 kills and the boss at the highest stage the save keeps.
+                    ShareCase{123 * (DataManager::kMaxStageIndex + 10) + 100 * DataManager::kMaxStageIndex,
+                              {21474705, 4294941, 2505382, 2147470, 1789558, 1431647, 1073735, 715823, 357911},
+                              "35791172 gold in these 9 box"}),
     [](const testing::TestParamInfo<ShareCase>& info) { return "Money" + std::to_string(info.param.stageMoney); });
 }  // namespace
