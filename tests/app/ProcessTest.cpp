@@ -211,7 +211,8 @@ TEST(FirstStart, AKillAtAnyMomentLeavesAStoreWithEveryKeyOrNone) {
           c.killAt = Clock::now() + std::chrono::microseconds(c.delay);
         if (!c.program->Running()) continue;
         running = true;
-        if (Clock::now() >= c.killAt) c.program->Kill();
+        // A copy that never makes its store is ended too; the checks below then say what it left.
+        if (Clock::now() >= c.killAt || Clock::now() > c.started + std::chrono::seconds(60)) c.program->Kill();
       }
       std::this_thread::yield();
     }
