@@ -48,8 +48,10 @@ void PlayerMove::Update() {
     if (glm::length(Dir) > kDeadZone && JoyStick && JoyStickBack) {
       ChangeAnimator(1);
       MoveToScreenPoint(JoyStick, finger.position);
-      if (glm::length(JoyStick->transform.localPosition) > kKnobReach)
-        JoyStick->transform.localPosition = glm::normalize(Dir) * kKnobReach;
+      // Clamped along the knob's own offset, in pixels: the viewport drag is squashed on a tall screen and
+      // would turn the hero off the finger.
+      const Vector3 reach = JoyStick->transform.localPosition;
+      if (glm::length(reach) > kKnobReach) JoyStick->transform.localPosition = glm::normalize(reach) * kKnobReach;
       const Vector3 knob = JoyStick->transform.position();
       const Vector3 base = JoyStickBack->transform.position();
       const float dx = knob.x - base.x;

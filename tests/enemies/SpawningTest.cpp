@@ -68,7 +68,7 @@ class Spawning : public ::testing::Test {
   GameManager* game = nullptr;
 };
 
-// The Part's own figures for the example row, at AttackLevel 4.
+// Worked figures for the example row, at AttackLevel 4.
 TEST_F(Spawning, ScalesTheTableRowByStage) {
   struct Case {
     int stage;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "host/scene/Prefab.h"
+#include "host/time/Time.h"
+#include "host/tweens/Tween.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TestWorld.h"
 
@@ -47,6 +52,11 @@ class Runner : public Component {
     steps.push_back("after deactivation");  // still runs: the frame is freed once the routine suspends
     co_await NextFrame{};
     steps.push_back("never");
+  }
+  // Calls the action a frame later, from inside the routine.
+  Routine Then(std::function<void()> action) {
+    co_await NextFrame{};
+    action();
   }
   Routine Starter() {
     co_await NextFrame{};
@@ -176,4 +186,61 @@ TEST_F(RoutineTest, DestroyingTheObjectCancelsItsWaits) {
   world.Step(30);
   EXPECT_EQ(world.engine().routines.running(), 0u);
   EXPECT_EQ(std::count(runner->steps.begin(), runner->steps.end(), "end"), 0);
+}
+
+namespace {
+// Starts a short scaled wait when it goes live, as a trap does, and notes the frames it took.
+struct WaitsOnEnable : Component {
+  std::int64_t began = -1, ended = -1;
+  void OnEnable() override { StartCoroutine(Wait()); }
+  Routine Wait() {
+    began = Time::frameCount();
+    co_await WaitForSeconds{0.1f};
+    ended = Time::frameCount();
+  }
+};
+// Calls its action in the phase it is set for.
+struct Phases : Component {
+  std::function<void()> inUpdate, inFixed, inLate;
+  void Update() override { Once(inUpdate); }
+  void FixedUpdate() override { Once(inFixed); }
+  void LateUpdate() override { Once(inLate); }
+  static void Once(std::function<void()>& f) {
+    if (!f) return;
+    auto g = std::move(f);
+    f = nullptr;
+    g();
+  }
+};
+}  // namespace
+
+// A trap made or woken in any phase of a frame waits exactly what it asks: 0.1 s is six frames at 60 per second.
+TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
+  const Prefab trap{"Trap", [](GameObject& root) { root.AddComponent<WaitsOnEnable>(); }};
+  Phases* phases = world.Make("phases")->AddComponent<Phases>();
+  world.Step(2);
+  const char* const kinds[] = {"made in Update",         "made in FixedUpdate",       "made in LateUpdate",
+                               "made in a scaled tween", "made in a real-time tween", "made by a routine",
+                               "woken from a pool"};
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    const std::string k = kind;
+    WaitsOnEnable* made = nullptr;
+    GameObject* pooled = Instantiate(trap);
+    pooled->SetActive(false);
+    auto make = [&] { made = Instantiate(trap)->GetComponent<WaitsOnEnable>(); };
+    if (k == "made in Update") phases->inUpdate = make;
+    if (k == "made in FixedUpdate") phases->inFixed = make;
+    if (k == "made in LateUpdate") phases->inLate = make;
+    if (k == "made in a scaled tween") Tweens::DelayedCall(0.05f, make);
+    if (k == "made in a real-time tween") Tweens::DelayedCall(0.05f, make, true);
+    if (k == "made by a routine") runner->StartCoroutine(runner->Then(make));
+    if (k == "woken from a pool") phases->inUpdate = [&] {
+      pooled->SetActive(true);
+      made = pooled->GetComponent<WaitsOnEnable>();
+    };
+    for (int f = 0; f < 30 && !(made && made->ended >= 0); ++f) world.Step();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ended - made->began, 6);
+  }
 }

@@ -74,9 +74,28 @@ TEST_P(KnobReach, KnobStopsAtItsReachInTheDragDirection) {
   EXPECT_TRUE(hero.DirArror->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hero, KnobReach, ::testing::Values(Vector2(1080, 1920), Vector2(540, 960)),
+// Past the knob's reach on a tall screen, the hero still runs exactly where the finger points.
+TEST_P(KnobReach, ADiagonalDragPastTheReachTurnsTheHeroAlongTheFinger) {
+  const Vector2 screen = GetParam();
+  world.w.engine().screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  world.w.PointerDown(screen * 0.5f);
+  world.w.Step();
+  for (const Vector2 drag : {Vector2(300, 300), Vector2(-400, 150), Vector2(90, -500)}) {
+    SCOPED_TRACE(testing::Message() << drag.x << ", " << drag.y);
+    world.w.PointerMove(screen * 0.5f + drag);
+    world.w.Step();
+    const Vector2 along = glm::normalize(drag);
+    EXPECT_NEAR(glm::length(world.KnobOffset()), 75, 1e-2f);
+    EXPECT_TRUE(Near(world.Facing(), {along.x, 0, along.y}, 1e-3f))
+        << "facing " << world.Facing().x << ", " << world.Facing().z;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, KnobReach, ::testing::Values(Vector2(1080, 1920), Vector2(540, 960), Vector2(1080, 2400)),
                          [](const auto& info) {
-                           return std::string(info.param.x == 1080 ? "ReferenceScreen" : "HalfSizeWindow");
+                           return std::string(info.param.y == 2400  ? "TallScreen"
+                                              : info.param.x == 1080 ? "ReferenceScreen"
+                                                                     : "HalfSizeWindow");
                          });
 
 TEST_F(Steering, DraggingBackIntoTheDeadZoneKeepsRunning) {
