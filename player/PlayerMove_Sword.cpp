@@ -54,8 +54,13 @@ Routine PlayerMove::AttackCor(bool IsAttackEffect) {
   if (!IsTimeLock) Time::SetTimeScale(1);
 }
 
-// The bolt itself comes with the lightning buff: it launches here while ElectricPower is above 0.
-void PlayerMove::SwordNormalAttack() {}
+void PlayerMove::SwordNormalAttack() {
+  // One bolt at a time; every lightning buff makes the next one bigger and stronger.
+  if (ElectricPower <= 0 || !electricEffect || electricEffect->activeSelf()) return;
+  electricEffect->transform.SetPosition(transform->position());
+  electricEffect->transform.localScale = Vector3(static_cast<float>(ElectricPower));
+  electricEffect->SetActive(true);
+}
 
 void PlayerMove::LightFlash(float Power, float timer) {
   Image* tint = EnemyGradientImage;

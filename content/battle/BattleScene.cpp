@@ -20,6 +20,7 @@
 #include "content/audio/SoundPlayers.h"
 #include "content/battle/TutorialPanel.h"
 #include "content/battle/WinPanel.h"
+#include "content/hero/BuffEffects.h"
 #include "content/hero/HeroTemplate.h"
 #include "content/markings/RosterTemplates.h"
 #include "content/monetisation/AdsObject.h"
@@ -70,6 +71,7 @@ void BuildBattleScene() {
   gm->StartEndPortalEffect = BuildPortalEffect(&effects->transform);
   gm->CelebrateEffect = BuildConfetti(&camera->transform);
   BuildRoster(*gm, hud.heroHud);
+  BuildBuffEffects(&effects->transform, hero, *gm);
   BuildBurstPools(&effects->transform, *gm);
   FillTrapTemplates(*gm);
   gm->KeyEffect = BuildFlyingKey(&effects->transform);
