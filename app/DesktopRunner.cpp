@@ -49,14 +49,13 @@ int RunDesktop(const Options& options) {
     target = std::make_unique<OffscreenTarget>();
     if (!target->Create(options.windowWidth, options.windowHeight)) return Fail("no off-screen image to draw into");
   }
+  Engine engine(options.seed);
+  RegisterGameScenes(engine.scenes);
   AudioDevice audio;
   if (!screenshot) {
     AudioClips::SynthesiseAll();
     if (!audio.Open(error)) Log::Line("no audio device (" + error + "): playing silently");
   }
-
-  Engine engine(options.seed);
-  RegisterGameScenes(engine.scenes);
   const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
   if (!engine.scenes.Has(first)) {
     Fail("no scene named \"" + first + "\"");

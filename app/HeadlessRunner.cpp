@@ -23,6 +23,7 @@ int RunHeadless(const Options& options, RunReport& report) {
     if (options.autoplay && session.report().stuck) break;
   }
   report = session.report();
+  if (!session.Finish()) return 1;
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (options.autoplay && report.stuck) {
     Log::Line("slashbound: stuck at " + report.stuckWhere + ": no progress for " +

@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "content/GameScenes.h"
+#include "host/audio/AudioClips.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
@@ -12,6 +13,17 @@ HeadlessSession::HeadlessSession(const Options& options) : engine_(std::make_uni
     Log::Line("no scene named \"" + first_ + "\"");
     return;
   }
+  if (!options.audioOut.empty()) {
+    std::string error;
+    audio_.emplace();
+    if (!audio_->Open(options.audioOut, error)) {
+      Log::Line("slashbound: " + error);
+      ok_ = false;
+      return;
+    }
+    // Made before the first frame, so that no frame stalls the recording.
+    AudioClips::SynthesiseAll();
+  }
   SceneManager::LoadScene(first_);
   if (options.autoplay) bot_.emplace(options.seed);
 }
@@ -21,5 +33,14 @@ HeadlessSession::~HeadlessSession() = default;
 void HeadlessSession::Advance() {
   if (bot_) bot_->Think(*engine_);
   engine_->Frame(kFrameTime);
+  if (audio_) audio_->Frame(*engine_->audio, kFrameTime);
   monitor_.Observe(*engine_);
+}
+
+bool HeadlessSession::Finish() {
+  if (!audio_) return true;
+  std::string error;
+  if (audio_->Close(error)) return true;
+  Log::Line("slashbound: " + error);
+  return false;
 }

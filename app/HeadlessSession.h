@@ -8,6 +8,7 @@
 #include "app/Bot.h"
 #include "app/Options.h"
 #include "app/RunMonitor.h"
+#include "host/audio/AudioCapture.h"
 
 class Engine;
 
@@ -18,8 +19,10 @@ class HeadlessSession {
   explicit HeadlessSession(const Options& options);
   ~HeadlessSession();
 
-  // False when the first scene does not exist.
+  // False when the first scene does not exist or the sound file cannot be made (the reason is logged).
   bool ok() const { return ok_; }
+  // Finishes the sound file; false (logged) when it could not be written completely.
+  bool Finish();
   const std::string& firstScene() const { return first_; }
   // One frame: the bot's finger, the engine's frame, the monitor's look.
   void Advance();
@@ -30,6 +33,7 @@ class HeadlessSession {
   std::unique_ptr<Engine> engine_;
   std::optional<Bot> bot_;
   RunMonitor monitor_;
+  std::optional<AudioCapture> audio_;
   std::string first_;
   bool ok_ = false;
 };

@@ -33,7 +33,8 @@ const char* UsageText() {
          "  --scene NAME        open this scene first\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
-         "  --frames N          frames to render before the screenshot\n";
+         "  --frames N          frames to render before the screenshot\n"
+         "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -75,6 +76,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--screenshot") {
       ok = value(v) && !v.empty();
       o.screenshot = v;
+    } else if (a == "--audio-out") {
+      ok = value(v) && !v.empty();
+      o.audioOut = v;
     } else if (a == "--frames") {
       ok = value(v) && ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
     } else {

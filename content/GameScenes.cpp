@@ -1,10 +1,12 @@
 #include "content/GameScenes.h"
 
+#include "content/audio/SoundClips.h"
 #include "content/battle/BattleScene.h"
 #include "content/gallery/GalleryScene.h"
 #include "host/scene/SceneManager.h"
 
 void RegisterGameScenes(SceneRegistry& scenes) {
+  RegisterSoundClips();
   scenes.Register("gallery", BuildGalleryScene);
   scenes.Register(kBattleSceneName, BuildBattleScene);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/BgmManager.h"
 #include "audio/SoundManager.h"
+#include "content/audio/SoundClips.h"
 #include "host/audio/AudioClips.h"
 #include "host/audio/AudioSource.h"
 #include "host/scene/GameObject.h"
@@ -13,6 +14,7 @@ Sound Effect(const char* name, const char* clip, float volume) {
 }  // namespace
 
 void BuildSoundPlayers() {
+  RegisterSoundClips();
   // Built switched off and woken once filled: the managers set themselves up from their fields when they wake.
   GameObject* effectsObj = GameObject::Create("SoundManager");
   effectsObj->SetActive(false);
@@ -21,7 +23,7 @@ void BuildSoundPlayers() {
   effects->sounds = {
       Effect("Victory", "victory", 0.9f), Effect("Defeat", "defeat", 0.9f), Effect("Coin", "coin", 0.7f),
       Effect("Wave", "wave", 0.8f),       Effect("Swing", "swing", 0.6f),   Effect("Hit", "hit", 0.8f),
-      Effect("Charge", "charge", 0.6f),   Effect("Blast", "explosion", 0.9f),
+      Effect("Charge", "charge", 0.6f),   Effect("Blast", "blast", 0.9f),
   };
 
   effectsObj->SetActive(true);

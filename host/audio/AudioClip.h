@@ -4,7 +4,7 @@
 #include <vector>
 
 struct AudioClip {
-  static constexpr int kSampleRate = 44100;
+  static constexpr int kSampleRate = 22050;
 
   std::string name;
   std::vector<float> samples;

@@ -1,16 +1,25 @@
 #pragma once
-// The game's sounds, synthesised once (no sound files ship). Effects: "victory", "defeat", "coin", "wave",
-// "swing", "hit", "button", "explosion", "charge". Music loops: "music_lobby", "music_battle", "music_boss".
+// The game's sounds by name. Content registers each clip with the way to make it (a synthesiser recipe, or
+// unpacking a clip packed at build time); the engine makes it once, on first use, and keeps it for the run.
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/audio/AudioClip.h"
 
 namespace AudioClips {
-// The named clip, made on first use; an unknown name logs a line and gives nothing.
+// Mono samples in -1..1 at AudioClip::kSampleRate; empty when the clip cannot be made.
+using Recipe = std::function<std::vector<float>()>;
+
+// A name registered again keeps its first recipe.
+void Register(std::string name, Recipe recipe);
+// The named clip, made on first use; an unknown name, or a recipe that gives nothing, logs a line and gives
+// nothing.
 std::shared_ptr<const AudioClip> Get(std::string_view name);
-const std::vector<std::string_view>& Names();
-// Makes every clip now, so that no frame later pays for it (the window calls it at start-up).
+// The registered names, in order of registration.
+std::vector<std::string> Names();
+// Makes every registered clip now, so that no frame later pays for it (the window calls it at start-up).
 void SynthesiseAll();
 }  // namespace AudioClips

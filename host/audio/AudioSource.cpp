@@ -8,6 +8,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
+  playFrame_ = Time::frameCount();
   ++plays_;
 }
 
@@ -39,6 +40,7 @@ void AudioSource::Update() {
     Stop();
     return;
   }
+  if (Time::frameCount() == playFrame_) return;
   time_ += Time::unscaledDeltaTime();
   const float length = clip->length();
   if (time_ < length) return;

@@ -36,6 +36,8 @@ class AudioSource : public Component {
   bool playing_ = false;
   bool paused_ = false;
   float time_ = 0;
+  // A clip started this frame has not sounded yet, whether its Update ran before or after the Play.
+  std::int64_t playFrame_ = -1;
   std::uint32_t plays_ = 0;
   AudioWorld* world_ = nullptr;
 };

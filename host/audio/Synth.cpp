@@ -20,9 +20,12 @@ void Synth::Play(const Note& n) {
   const auto first = static_cast<std::size_t>(std::max(0.0f, n.start) * rate);
   const float slideTo = n.frequencyEnd > 0 ? n.frequencyEnd : n.frequency;
   float phase = 0;
+  float low = 0, band = 0;  // the band-pass filter's state
   for (std::size_t i = 0; i < count; ++i) {
     const float t = float(i) / rate, u = float(i) / float(count);
-    phase += (n.frequency + (slideTo - n.frequency) * u) / rate;
+    const float frequency =
+        (n.frequency + (slideTo - n.frequency) * u) * (1 + n.vibrato * std::sin(kTau * 6 * t));
+    phase += frequency / rate;
     phase -= std::floor(phase);
     float v = 0;
     switch (n.wave) {
@@ -39,16 +42,29 @@ void Synth::Play(const Note& n) {
         v = 1 - 4 * std::fabs(phase - 0.5f);
         break;
       case Wave::Noise:
-        noise_ ^= noise_ << 13;
-        noise_ ^= noise_ >> 17;
-        noise_ ^= noise_ << 5;
-        v = float(noise_ >> 8) / 8388608.0f - 1.0f;
+        v = NextNoise();
         break;
+      case Wave::BandNoise: {
+        // A state-variable filter; its tuning is kept below the point where it turns unstable.
+        const float f = std::min(1.2f, 2 * std::sin(kTau * 0.5f * std::min(frequency, rate * 0.2f) / rate));
+        const float high = NextNoise() - low - 0.7f * band;
+        band += f * high;
+        low += f * band;
+        v = band * 0.8f;
+        break;
+      }
     }
     const float rise = n.attack > 0 ? std::min(1.0f, t / n.attack) : 1.0f;
     const float fall = std::pow(1 - u, n.decayPower);
     buffer_[(first + i) % buffer_.size()] += v * n.volume * rise * fall;
   }
+}
+
+float Synth::NextNoise() {
+  noise_ ^= noise_ << 13;
+  noise_ ^= noise_ >> 17;
+  noise_ ^= noise_ << 5;
+  return float(noise_ >> 8) / 8388608.0f - 1.0f;
 }
 
 void Synth::Smooth(float amount) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-enum class Wave : std::uint8_t { Sine, Square, Saw, Triangle, Noise };
+// BandNoise is noise through a band-pass filter centred on the note's frequency (a whoosh when it slides).
+enum class Wave : std::uint8_t { Sine, Square, Saw, Triangle, Noise, BandNoise };
 
 struct Note {
   float start = 0;  // seconds
@@ -14,6 +15,7 @@ struct Note {
   Wave wave = Wave::Sine;
   float attack = 0.005f;    // seconds of rise; the rest decays to silence
   float decayPower = 1.5f;  // higher dies away faster
+  float vibrato = 0;        // depth of a 6 Hz wobble, as a fraction of the frequency
 };
 
 class Synth {
@@ -28,6 +30,8 @@ class Synth {
   static float NoteFrequency(int midiNote);
 
  private:
+  float NextNoise();
+
   std::vector<float> buffer_;
   std::uint32_t noise_ = 0x1234567u;
 };
