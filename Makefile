@@ -14,8 +14,10 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-# Plays the game in a window; where there is no display, runs the headless demo instead.
-play: release
+# Plays the game in a window; where there is no display, runs the headless demo instead. Builds the game only.
+play: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target slashbound
 	@scripts/play build/release/app/slashbound $(ARGS)
 
 # Builds with sanitizers and runs the whole suite in parallel.

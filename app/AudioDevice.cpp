@@ -1,12 +1,27 @@
 #include "app/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+namespace {
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines to stderr for every missing card it looks at; the game says it once instead. The
+// library SDL loads is the one opened here, so its error hook is quiet for SDL too.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+}
+}  // namespace
 
 AudioDevice::~AudioDevice() {
   if (device_) SDL_CloseAudioDevice(device_);
 }
 
 bool AudioDevice::Open(std::string& error) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;

@@ -39,6 +39,11 @@ int RunDesktop(const Options& options) {
   const bool screenshot = !options.screenshot.empty();
   SdlSession sdl;
   if (!sdl.ok) return Fail(std::string("no display for a window (") + SDL_GetError() + "); try --headless");
+  // Without a display SDL falls back to drawing off screen: fine for a screenshot, but a game nobody can see
+  // or close would run for ever.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!screenshot && (driver == "offscreen" || driver == "dummy"))
+    return Fail("no display to show the window on; `slashbound --headless --autoplay` plays the demo without one");
   std::string error;
   Window window;
   if (!window.Open("Slashbound", options.windowWidth, options.windowHeight, screenshot, error)) return Fail(error);
@@ -54,7 +59,7 @@ int RunDesktop(const Options& options) {
   AudioDevice audio;
   if (!screenshot) {
     AudioClips::SynthesiseAll();
-    if (!audio.Open(error)) Log::Line("no audio device (" + error + "): playing silently");
+    if (!audio.Open(error)) Log::Line("slashbound: no sound device (" + error + "); playing on without sound");
   }
   const std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
   if (!engine.scenes.Has(first)) {
