@@ -92,8 +92,12 @@ int RunDesktop(const Options& options) {
                   options.windowWidth, options.windowHeight, first.c_str(), frame);
       return 0;
     }
-    // Screenshot frames are drawn off screen as fast as they come.
-    if (screenshot) continue;
+    // Screenshot frames are drawn off screen as fast as they come, but each is finished before the next:
+    // nothing swaps there, and a driver left to queue frames keeps every one of them in memory.
+    if (screenshot) {
+      target->FinishFrame();
+      continue;
+    }
     window.Swap();
     audio.Feed(*engine.audio);
     if (options.maxFrames >= 0 && frame >= options.maxFrames) break;

@@ -40,3 +40,5 @@ void OffscreenTarget::Resolve() {
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
 }
+
+void OffscreenTarget::FinishFrame() { glFinish(); }

@@ -10,6 +10,8 @@ class OffscreenTarget {
 
   // Creates the target and binds it for drawing; false when the driver refuses.
   bool Create(int width, int height);
+  // Waits until the frame drawn so far is done, as a swap would.
+  void FinishFrame();
   // Resolves the samples into plain pixels and binds those for reading.
   void Resolve();
 
