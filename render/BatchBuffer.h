@@ -23,6 +23,7 @@ class BatchBuffer {
   void AddQuad(const Vector3 corners[4], Color color);
   void Add(const BatchVertex& v) { vertices_.push_back(v); }
   bool empty() const { return vertices_.empty(); }
+  void Clear() { vertices_.clear(); }
   // Draws what was gathered as triangles (or a strip) and empties the batch.
   void Flush(GLenum mode = GL_TRIANGLES);
 

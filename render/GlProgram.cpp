@@ -7,10 +7,10 @@
 #include "render/ShaderSources.h"
 
 namespace {
-GLuint Compile(const std::string& name, GLenum kind, const char* body) {
+GLuint Compile(const std::string& name, GLenum kind, const char* body, const std::string& constants) {
   const GLuint shader = glCreateShader(kind);
-  const char* parts[] = {ShaderSources::kVersionLine, body};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[] = {ShaderSources::kVersionLine, constants.c_str(), body};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -32,10 +32,15 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const std::string& name, const char* vertex, const char* fragment) {
-  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex);
-  const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment);
-  if (!vs || !fs) return false;
+bool GlProgram::Build(const std::string& name, const char* vertex, const char* fragment,
+                      const std::string& constants) {
+  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, {});
+  const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, constants);
+  if (!vs || !fs) {
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return false;
+  }
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

@@ -15,8 +15,9 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();
 
-  // Compiles and links; false, with a log line naming the program, when the driver refuses.
-  bool Build(const std::string& name, const char* vertex, const char* fragment);
+  // Compiles and links; false, with a log line naming the program, when the driver refuses. The fragment
+  // shader's constants (declarations) go between its version line and its body.
+  bool Build(const std::string& name, const char* vertex, const char* fragment, const std::string& constants = {});
   void Use() const { glUseProgram(id_); }
 
   void Set(const char* uniform, int v);

@@ -5,17 +5,18 @@
 #include "render/PrimitiveMeshes.h"
 
 MeshCache::~MeshCache() {
-  for (auto& [mesh, gpu] : meshes_) {
+  for (auto& [mesh, detail, gpu] : meshes_) {
     glDeleteVertexArrays(1, &gpu.vao);
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ibo);
   }
 }
 
-const GpuMesh& MeshCache::Get(const Mesh& mesh) {
-  for (const auto& [key, gpu] : meshes_)
-    if (key == mesh) return gpu;
-  const MeshData data = BuildPrimitive(mesh);
+const GpuMesh& MeshCache::Get(const Mesh& mesh, int detail) {
+  if (!HasDetails(mesh)) detail = 0;
+  for (const Entry& e : meshes_)
+    if (e.mesh == mesh && e.detail == detail) return e.gpu;
+  const MeshData data = BuildPrimitive(mesh, detail);
   GpuMesh gpu;
   glGenVertexArrays(1, &gpu.vao);
   glGenBuffers(1, &gpu.vbo);
@@ -35,6 +36,6 @@ const GpuMesh& MeshCache::Get(const Mesh& mesh) {
   }
   glBindVertexArray(0);
   gpu.indexCount = GLsizei(data.indices.size());
-  meshes_.emplace_back(mesh, gpu);
-  return meshes_.back().second;
+  meshes_.push_back({mesh, detail, gpu});
+  return meshes_.back().gpu;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The primitive meshes on the GPU, made the first time each shape is drawn.
+// The primitive meshes on the GPU, made the first time each shape is drawn at a level of detail.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -18,8 +18,14 @@ class MeshCache {
   MeshCache& operator=(const MeshCache&) = delete;
   ~MeshCache();
 
-  const GpuMesh& Get(const Mesh& mesh);
+  // The detail counts for round shapes only (see PrimitiveMeshes).
+  const GpuMesh& Get(const Mesh& mesh, int detail);
 
  private:
-  std::vector<std::pair<Mesh, GpuMesh>> meshes_;
+  struct Entry {
+    Mesh mesh;
+    int detail;
+    GpuMesh gpu;
+  };
+  std::vector<Entry> meshes_;
 };

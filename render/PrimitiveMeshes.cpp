@@ -5,7 +5,16 @@
 
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr int kSlices = 28;
+
+// Slices round the axis and stacks from pole to pole, coarsest first; the finest is for shapes filling a
+// good part of the screen.
+struct Detail {
+  int slices, stacks;
+};
+constexpr Detail kDetails[kRoundDetails] = {{8, 6}, {12, 8}, {18, 10}, {28, 16}};
+// The most a polygon of this many sides may stray inside its circle, in pixels: under a quarter of a
+// pixel the silhouette is the circle's.
+constexpr float kSilhouetteError = 0.25f;
 
 class Builder {
  public:
@@ -47,46 +56,47 @@ MeshData Box() {
 
 // Rings of a sphere of radius 0.5, from the top pole down; a capsule lifts the upper half and lowers the
 // lower one by half its straight length.
-MeshData Round(float straightHalf) {
+MeshData Round(float straightHalf, Detail detail) {
   Builder b;
-  constexpr int kStacks = 16;
+  const int slices = detail.slices, stacks = detail.stacks;
   std::vector<std::uint32_t> previous;
   auto ring = [&](float phi, float lift) {
     std::vector<std::uint32_t> r;
-    for (int i = 0; i <= kSlices; ++i) {
-      const float theta = 2 * kPi * float(i) / kSlices;
+    for (int i = 0; i <= slices; ++i) {
+      const float theta = 2 * kPi * float(i) / float(slices);
       const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
       r.push_back(b.Vertex(n * 0.5f + Vector3(0, lift, 0), n, n));
     }
     if (!previous.empty())
-      for (int i = 0; i < kSlices; ++i) b.Quad(previous[i], previous[i + 1], r[i + 1], r[i]);
+      for (int i = 0; i < slices; ++i) b.Quad(previous[i], previous[i + 1], r[i + 1], r[i]);
     previous = r;
   };
-  for (int s = 0; s <= kStacks / 2; ++s) ring(kPi * float(s) / kStacks, straightHalf);
-  for (int s = kStacks / 2; s <= kStacks; ++s) ring(kPi * float(s) / kStacks, -straightHalf);
+  for (int s = 0; s <= stacks / 2; ++s) ring(kPi * float(s) / float(stacks), straightHalf);
+  for (int s = stacks / 2; s <= stacks; ++s) ring(kPi * float(s) / float(stacks), -straightHalf);
   return std::move(b.data);
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Detail detail) {
   Builder b;
+  const int slices = detail.slices;
   std::vector<std::uint32_t> low, high;
-  for (int i = 0; i <= kSlices; ++i) {
-    const float theta = 2 * kPi * float(i) / kSlices;
+  for (int i = 0; i <= slices; ++i) {
+    const float theta = 2 * kPi * float(i) / float(slices);
     const Vector3 radial{std::cos(theta), 0, std::sin(theta)};
     low.push_back(b.Vertex(radial * 0.5f + Vector3(0, -1, 0), radial, radial + Vector3(0, -1, 0)));
     high.push_back(b.Vertex(radial * 0.5f + Vector3(0, 1, 0), radial, radial + Vector3(0, 1, 0)));
   }
-  for (int i = 0; i < kSlices; ++i) b.Quad(low[i], low[i + 1], high[i + 1], high[i]);
+  for (int i = 0; i < slices; ++i) b.Quad(low[i], low[i + 1], high[i + 1], high[i]);
   for (float y : {-1.0f, 1.0f}) {
     const Vector3 n{0, y, 0};
     const std::uint32_t centre = b.Vertex(n, n, n);
     std::vector<std::uint32_t> rim;
-    for (int i = 0; i <= kSlices; ++i) {
-      const float theta = 2 * kPi * float(i) / kSlices;
+    for (int i = 0; i <= slices; ++i) {
+      const float theta = 2 * kPi * float(i) / float(slices);
       const Vector3 radial{std::cos(theta), 0, std::sin(theta)};
       rim.push_back(b.Vertex(radial * 0.5f + n, n, radial + n));
     }
-    for (int i = 0; i < kSlices; ++i) b.Triangle(centre, rim[i], rim[i + 1]);
+    for (int i = 0; i < slices; ++i) b.Triangle(centre, rim[i], rim[i + 1]);
   }
   return std::move(b.data);
 }
@@ -128,16 +138,32 @@ MeshData QuadMesh() {
 }
 }  // namespace
 
-MeshData BuildPrimitive(const Mesh& mesh) {
+bool HasDetails(const Mesh& mesh) {
+  return mesh.type == PrimitiveType::Sphere || mesh.type == PrimitiveType::Capsule ||
+         mesh.type == PrimitiveType::Cylinder;
+}
+
+int DetailForRadius(float pixels) {
+  for (int d = 0; d < kRoundDetails - 1; ++d) {
+    const float sides = float(kDetails[d].slices);
+    if (pixels * (1 - std::cos(kPi / sides)) <= kSilhouetteError) return d;
+  }
+  return kRoundDetails - 1;
+}
+
+int SlicesOf(int detail) { return kDetails[std::clamp(detail, 0, kRoundDetails - 1)].slices; }
+
+MeshData BuildPrimitive(const Mesh& mesh, int detail) {
+  const Detail d = kDetails[std::clamp(detail, 0, kRoundDetails - 1)];
   switch (mesh.type) {
     case PrimitiveType::Box:
       return Box();
     case PrimitiveType::Sphere:
-      return Round(0);
+      return Round(0, d);
     case PrimitiveType::Capsule:
-      return Round(0.5f);
+      return Round(0.5f, d);
     case PrimitiveType::Cylinder:
-      return Cylinder();
+      return Cylinder(d);
     case PrimitiveType::Disc:
       return Flat(0, 360);
     case PrimitiveType::Ring:

@@ -19,7 +19,16 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 };
 
-MeshData BuildPrimitive(const Mesh& mesh);
+// Round shapes (sphere, capsule, cylinder) come in levels of detail, 0 the coarsest: a shape a few pixels
+// across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
+constexpr int kRoundDetails = 4;
+bool HasDetails(const Mesh& mesh);
+// The coarsest level whose outline keeps within a quarter pixel of a circle of this radius in pixels.
+int DetailForRadius(float pixels);
+// The sides of the polygon round the axis at a level of detail.
+int SlicesOf(int detail);
+
+MeshData BuildPrimitive(const Mesh& mesh, int detail = kRoundDetails - 1);
 
 // The box around the unit mesh, in its local space.
 struct Bounds {

@@ -138,56 +138,63 @@ const char* const kVersionLine = "#version 330 core\n";
   "  return EdgeCoverage(ShapeDistance(shape, p));\n"                                                          \
   "}\n"
 
-const char* const kMeshVertex = R"(
+// Per instance (InstanceBuffer): the model matrix at 3-6, the normal matrix at 7-9, colour 10, look 11.
+#define SB_INSTANCE                  \
+  "layout(location = 3) in mat4 aModel;\n" \
+  "layout(location = 7) in mat3 aNormalMatrix;\n" \
+  "layout(location = 10) in vec4 aColor;\n" \
+  "layout(location = 11) in vec2 aLook;\n"
+
+const char* const kMeshVertex = SB_INSTANCE R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec2 vLook;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor;
+  vLook = aLook;
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
-// Shading: 0 lit (ambient, a soft sky term and up to two directional lights), 1 unlit, 2 glowing.
+// Shading (vLook.x): 0 lit (ambient, a soft sky term and up to two directional lights), 1 unlit, 2 glowing.
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform int uShading;
+flat in vec4 vColor;
+flat in vec2 vLook;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDirection[2];
 uniform vec3 uLightColor[2];
-uniform float uMetallic;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 c = uColor.rgb;
-  if (uShading == 0) {
+  vec3 c = vColor.rgb;
+  if (vLook.x < 0.5) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient * (0.85 + 0.3 * n.y);
     for (int i = 0; i < 2; ++i)
       if (i < uLightCount) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
     c = c * light;
     // The blink channel: lit up towards white.
-    c = mix(c, vec3(1.0), clamp(uMetallic, 0.0, 1.0) * 0.65);
+    c = mix(c, vec3(1.0), clamp(vLook.y, 0.0, 1.0) * 0.65);
   }
-  fragColor = vec4(c, uColor.a);
+  fragColor = vec4(c, vColor.a);
 }
 )";
 
-const char* const kOutlineVertex = R"(
+const char* const kOutlineVertex = SB_INSTANCE R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec3 aSmooth;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 uniform float uWidth;
 void main() {
-  vec4 clip = uViewProjection * (uModel * vec4(aPosition, 1.0));
-  vec2 dir = (uViewProjection * vec4(mat3(uModel) * aSmooth, 0.0)).xy;
+  vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
+  vec2 dir = (uViewProjection * vec4(mat3(aModel) * aSmooth, 0.0)).xy;
   float len = length(dir);
   if (len > 1e-6) clip.xy += dir / len * uWidth * 2.0 / uViewport * clip.w;
   gl_Position = clip;
@@ -218,11 +225,10 @@ void main() {
 const char* const kSpriteFragment = SB_SHAPES R"(
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uShape;
 uniform vec2 uSize;
 out vec4 fragColor;
 void main() {
-  float a = ShapeCoverage(uShape, vUv, uSize, 0.25 * min(uSize.x, uSize.y));
+  float a = ShapeCoverage(kShape, vUv, uSize, 0.25 * min(uSize.x, uSize.y));
   if (a <= 0.0) discard;
   fragColor = vec4(uColor.rgb, uColor.a * a);
 }
@@ -242,14 +248,13 @@ void main() {
 }
 )";
 
-// uShape < 0: a ribbon, soft towards both long edges.
+// kShape < 0: a ribbon, soft towards both long edges.
 const char* const kBatchFragment = SB_SHAPES R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform int uShape;
 out vec4 fragColor;
 void main() {
-  float a = uShape < 0 ? smoothstep(0.0, 0.45, min(vUv.y, 1.0 - vUv.y)) : ShapeCoverage(uShape, vUv, vec2(1.0), 0.25);
+  float a = kShape < 0 ? smoothstep(0.0, 0.45, min(vUv.y, 1.0 - vUv.y)) : ShapeCoverage(kShape, vUv, vec2(1.0), 0.25);
   if (a <= 0.0) discard;
   fragColor = vec4(vColor.rgb, vColor.a * a);
 }
@@ -268,26 +273,23 @@ void main() {
 }
 )";
 
-// uFill: 0 whole, 1 horizontal, 2 vertical, 3 radial. uTextured: the alpha of a text texture (top row first).
+// kFill: 0 whole, 1 horizontal, 2 vertical, 3 radial. kTextured: the alpha of a text texture (top row first).
 const char* const kUiFragment = SB_SHAPES R"(
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uShape;
 uniform vec2 uSize;
 uniform float uRadius;
-uniform int uFill;
 uniform float uFillAmount;
 uniform int uFillOrigin;
 uniform int uClockwise;
-uniform int uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 bool FillKeeps(vec2 uv) {
-  if (uFill == 0 || uFillAmount >= 1.0) return true;
+  if (kFill == 0 || uFillAmount >= 1.0) return true;
   if (uFillAmount <= 0.0) return false;
   float f = uFillAmount;
-  if (uFill == 1) return uFillOrigin == 0 ? uv.x <= f : uv.x >= 1.0 - f;
-  if (uFill == 2) return uFillOrigin == 0 ? uv.y <= f : uv.y >= 1.0 - f;
+  if (kFill == 1) return uFillOrigin == 0 ? uv.x <= f : uv.x >= 1.0 - f;
+  if (kFill == 2) return uFillOrigin == 0 ? uv.y <= f : uv.y >= 1.0 - f;
   vec2 d = uv - 0.5;
   vec2 start = uFillOrigin == 0 ? vec2(0.0, -1.0) : uFillOrigin == 1 ? vec2(1.0, 0.0)
              : uFillOrigin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
@@ -298,10 +300,11 @@ bool FillKeeps(vec2 uv) {
 }
 void main() {
   if (!FillKeeps(vUv)) discard;
-  float a = uTextured == 1 ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a : ShapeCoverage(uShape, vUv, uSize, uRadius);
+  float a = kTextured ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a : ShapeCoverage(kShape, vUv, uSize, uRadius);
   if (a <= 0.0) discard;
   fragColor = vec4(uColor.rgb, uColor.a * a);
 }
 )";
 #undef SB_SHAPES
+#undef SB_INSTANCE
 }  // namespace ShaderSources

@@ -1,11 +1,14 @@
 #pragma once
 // The GLSL of the renderer. Written in the common part of GLSL 3.30 core and GLSL ES 3.00: only the
-// version line differs (kVersionLine), so an OpenGL ES port changes that line and nothing else.
+// version line differs (kVersionLine), so an OpenGL ES port changes that line and nothing else. The
+// fragment shaders of sprites, batches and the UI are built per choice (ProgramVariants), which declares
+// their constants kShape, kFill and kTextured.
 namespace ShaderSources {
 // "#version 330 core" here; "#version 300 es" with default precisions for an ES build.
 extern const char* const kVersionLine;
 
-// Lit, unlit and glowing meshes: position, normal, smooth normal (for outlines) at locations 0, 1, 2.
+// Lit, unlit and glowing meshes: position, normal, smooth normal (for outlines) at locations 0, 1, 2, and
+// each instance's MeshInstance from location 3 on.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The outline pass: back faces pushed out along smooth normals by a width in pixels.

@@ -23,6 +23,10 @@ int Row(TextAnchor a) { return int(a) / 3; }
 bool Visible(const Component* c) { return c->isActiveAndEnabled(); }
 }  // namespace
 
+UiPass::UiPass()
+    : quads_("ui", ShaderSources::kUiVertex, ShaderSources::kUiFragment),
+      batches_("ui batch", ShaderSources::kBatchVertex, ShaderSources::kBatchFragment) {}
+
 UiPass::~UiPass() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -31,8 +35,7 @@ bool UiPass::Init(TextCache* text) {
   text_ = text;
   glGenVertexArrays(1, &emptyVao_);
   batch_ = std::make_unique<BatchBuffer>();
-  return quad_.Build("ui", ShaderSources::kUiVertex, ShaderSources::kUiFragment) &&
-         batchProgram_.Build("ui batch", ShaderSources::kBatchVertex, ShaderSources::kBatchFragment);
+  return quads_.Use({}) && batches_.Use({});
 }
 
 void UiPass::Begin(int width, int height) {
@@ -41,10 +44,8 @@ void UiPass::Begin(int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  quad_.Use();
-  quad_.Set("uViewport", viewport_);
-  quad_.Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(emptyVao_);
 }
 
 void UiPass::End() {
@@ -71,19 +72,20 @@ void UiPass::Draw(const UiSystem& ui, int width, int height) {
 }
 
 void UiPass::DrawQuad(const Quad& q) {
-  quad_.Use();
-  quad_.Set("uCorners", q.corners, 4);
-  quad_.Set("uColor", q.color);
-  quad_.Set("uShape", q.shape);
-  quad_.Set("uSize", Vector2(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1])));
-  quad_.Set("uRadius", q.radius);
-  quad_.Set("uFill", q.fill);
-  quad_.Set("uFillAmount", q.fillAmount);
-  quad_.Set("uFillOrigin", q.fillOrigin);
-  quad_.Set("uClockwise", q.clockwise ? 1 : 0);
-  quad_.Set("uTextured", q.texture ? 1 : 0);
-  if (q.texture) glBindTexture(GL_TEXTURE_2D, q.texture->id);
-  glBindVertexArray(emptyVao_);
+  GlProgram* program = quads_.Use({q.texture ? 0 : q.shape, q.fill, q.texture != nullptr});
+  if (!program) return;
+  program->Set("uViewport", viewport_);
+  program->Set("uCorners", q.corners, 4);
+  program->Set("uColor", q.color);
+  program->Set("uSize", Vector2(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1])));
+  program->Set("uRadius", q.radius);
+  program->Set("uFillAmount", q.fillAmount);
+  program->Set("uFillOrigin", q.fillOrigin);
+  program->Set("uClockwise", q.clockwise ? 1 : 0);
+  if (q.texture) {
+    program->Set("uTexture", 0);
+    glBindTexture(GL_TEXTURE_2D, q.texture->id);
+  }
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -148,13 +150,13 @@ void UiPass::DrawParticles(const UIParticleRenderer& renderer) {
     const Color pc = ps->ColorOf(p);
     batch_->AddQuad(corners, {pc.r * tint.r, pc.g * tint.g, pc.b * tint.b, pc.a * tint.a});
   }
-  batchProgram_.Use();
-  batchProgram_.Set("uViewProjection", glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1000.0f, 1000.0f));
-  batchProgram_.Set("uShape", int(ps->sprite.shape));
+  GlProgram* program = batches_.Use({int(ps->sprite.shape)});
+  if (!program) return batch_->Clear();
+  program->Set("uViewProjection", glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1000.0f, 1000.0f));
   glBlendFunc(GL_SRC_ALPHA, ps->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   batch_->Flush();
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  quad_.Use();
+  glBindVertexArray(emptyVao_);
 }
 
 void UiPass::DrawLabels(const std::vector<GuiLabel>& labels, int width, int height) {

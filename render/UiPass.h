@@ -9,6 +9,7 @@
 #include "host/ui/GUI.h"
 #include "render/BatchBuffer.h"
 #include "render/GlProgram.h"
+#include "render/ProgramVariants.h"
 
 class Image;
 class Text;
@@ -19,7 +20,7 @@ struct TextTexture;
 
 class UiPass {
  public:
-  UiPass() = default;
+  UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
   ~UiPass();
@@ -47,7 +48,7 @@ class UiPass {
   void DrawText(const Text& text, float canvasScale);
   void DrawParticles(const UIParticleRenderer& renderer);
 
-  GlProgram quad_, batchProgram_;
+  ProgramVariants quads_, batches_;
   std::unique_ptr<BatchBuffer> batch_;
   TextCache* text_ = nullptr;
   GLuint emptyVao_ = 0;

@@ -32,7 +32,13 @@ const T* LiveEffect(const Camera& camera) {
 bool Collapsed(const Matrix4& m) { return std::fabs(glm::determinant(glm::mat3(m))) < 1e-12f; }
 
 void UseBlend(bool additive) { glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA); }
+
+bool Additive(const MeshRenderer& r) { return r.sharedMaterial()->shader == Material::Shader::Additive; }
 }  // namespace
+
+WorldPass::WorldPass()
+    : sprites_("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment),
+      batches_("batch", ShaderSources::kBatchVertex, ShaderSources::kBatchFragment) {}
 
 WorldPass::~WorldPass() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
@@ -41,11 +47,10 @@ WorldPass::~WorldPass() {
 bool WorldPass::Init() {
   using namespace ShaderSources;
   const bool ok = mesh_.Build("mesh", kMeshVertex, kMeshFragment) &&
-                  outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
-                  sprite_.Build("sprite", kSpriteVertex, kSpriteFragment) &&
-                  batchProgram_.Build("batch", kBatchVertex, kBatchFragment);
+                  outline_.Build("outline", kOutlineVertex, kFlatFragment) && sprites_.Use({}) && batches_.Use({});
   glGenVertexArrays(1, &emptyVao_);
   batch_ = std::make_unique<BatchBuffer>();
+  instances_ = std::make_unique<InstanceBuffer>();
   return ok;
 }
 
@@ -67,6 +72,53 @@ void WorldPass::SetLights(const RenderWorld& world) {
   mesh_.Set("uAmbient", Vector3(a.r, a.g, a.b));
 }
 
+WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& model, const View& v) {
+  const Material& m = *r.sharedMaterial();
+  MeshInstance instance;
+  instance.model = model;
+  const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+  for (int i = 0; i < 3; ++i) instance.normalMatrix[i] = normal[i];
+  instance.color = m.color;
+  if (!m.blended()) instance.color.a = 1;
+  const float shading = m.shader == Material::Shader::Standard ? 0.0f : m.shader == Material::Shader::Unlit ? 1.0f : 2.0f;
+  instance.look = {shading, m.metallic()};
+  int detail = 0;
+  if (HasDetails(r.mesh)) {
+    // The largest radius of the unit shape (0.5 across) as it lies on the screen.
+    const float radius = 0.5f * std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                          glm::length(Vector3(model[2]))});
+    const float depth = glm::dot(Vector3(model[3]) - v.position, v.forward);
+    detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
+  }
+  gathered_.push_back(instance);
+  return {meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r, r.outlined && !r.mesh.flat()};
+}
+
+void WorldPass::UploadInstances() {
+  instances_->Clear();
+  for (std::vector<MeshDraw>* list : {&solid_, &flat_})
+    for (MeshDraw& d : *list) d.instance = instances_->Add(gathered_[d.gathered]);
+  for (const Blended& b : blended_)
+    if (b.kind == kMesh) {
+      MeshDraw& d = blendedMeshes_[b.mesh];
+      d.instance = instances_->Add(gathered_[d.gathered]);
+    }
+  instances_->Upload();
+}
+
+void WorldPass::DrawRows(const std::vector<MeshDraw>& draws) {
+  for (std::size_t i = 0; i < draws.size();) {
+    std::size_t j = i + 1;
+    while (j < draws.size() && draws[j].gpu.vao == draws[i].gpu.vao && draws[j].instance == draws[j - 1].instance + 1)
+      ++j;
+    glBindVertexArray(draws[i].gpu.vao);
+    instances_->Bind(draws[i].instance);
+    glDrawElementsInstanced(GL_TRIANGLES, draws[i].gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
+    i = j;
+  }
+  glBindVertexArray(0);
+}
+
 void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   Camera* camera = Camera::main();
   const Color bg = camera ? camera->backgroundColor : Color::Black();
@@ -76,6 +128,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
 
   View v;
   const Matrix4 frame = RigidWorldMatrix(*camera->transform);
+  const float tanHalf = std::tan(camera->fieldOfView * Math::Deg2Rad * 0.5f);
   v.viewProjection = glm::perspectiveLH_NO(camera->fieldOfView * Math::Deg2Rad, float(width) / float(height),
                                            camera->nearClipPlane, camera->farClipPlane) *
                      glm::inverse(frame);
@@ -84,6 +137,48 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   v.forward = Vector3(frame[2]);
   v.position = Vector3(frame[3]);
   v.viewport = {float(width), float(height)};
+  v.pixelsPerUnit = tanHalf > 0 ? 0.5f * float(height) / tanHalf : 0.0f;
+
+  // Gather: meshes with their instances, then everything blended, sorted.
+  gathered_.clear();
+  solid_.clear();
+  flat_.clear();
+  blendedMeshes_.clear();
+  blended_.clear();
+  auto depthOf = [&](const Vector3& p) { return glm::dot(p - v.position, v.forward); };
+  std::size_t seq = 0;
+  for (const MeshRenderer* r : world.meshes) {
+    ++seq;
+    const Matrix4 model = LocalToWorldMatrix(*r->transform);
+    if (Collapsed(model)) continue;
+    const MeshDraw d = Gather(*r, model, v);
+    if (r->sharedMaterial()->blended()) {
+      blended_.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh, blendedMeshes_.size()});
+      blendedMeshes_.push_back(d);
+    } else {
+      (r->mesh.flat() ? flat_ : solid_).push_back(d);
+    }
+  }
+  // Closed shapes hide each other by depth alone, so their order is free: by shape, the outlined first.
+  // Flat ones keep the world's order, as markings laid on each other rely on it.
+  std::stable_sort(solid_.begin(), solid_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.gpu.vao != b.gpu.vao) return a.gpu.vao < b.gpu.vao;
+    return a.outlined > b.outlined;
+  });
+  for (const SpriteRenderer* s : world.sprites)
+    blended_.push_back({s->sortingOrder, depthOf(s->transform->position()), ++seq, s, kSprite, 0});
+  for (const ParticleSystem* p : world.particles)
+    if (p->particleCount() > 0)
+      blended_.push_back({p->sortingOrder, depthOf(p->transform->position()), ++seq, p, kParticles, 0});
+  for (const TrailRenderer* t : world.trails)
+    if (!t->points().empty())
+      blended_.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail, 0});
+  std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+  });
+  UploadInstances();
 
   // Triangles wind counter-clockwise about their outward normals; seen through a left-handed view that is
   // clockwise on the screen.
@@ -96,48 +191,37 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   mesh_.Use();
   mesh_.Set("uViewProjection", v.viewProjection);
   SetLights(world);
-  std::vector<const MeshRenderer*> solid;
-  std::vector<Blended> blended;
-  auto depthOf = [&](const Vector3& p) { return glm::dot(p - v.position, v.forward); };
-  std::size_t seq = 0;
-  for (const MeshRenderer* r : world.meshes) {
-    ++seq;
-    if (r->sharedMaterial()->blended()) {
-      blended.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh});
-      continue;
-    }
-    const Matrix4 model = LocalToWorldMatrix(*r->transform);
-    if (Collapsed(model)) continue;
-    DrawMesh(*r, model);
-    solid.push_back(r);
-  }
-  if (LiveEffect<OutlineEffect>(*camera)) DrawOutlines(solid, v, *camera);
-  if (LiveEffect<AmbientOcclusionEffect>(*camera)) DrawContactShadows(solid, world, v, *camera);
-
-  for (const SpriteRenderer* s : world.sprites)
-    blended.push_back({s->sortingOrder, depthOf(s->transform->position()), ++seq, s, kSprite});
-  for (const ParticleSystem* p : world.particles)
-    if (p->particleCount() > 0)
-      blended.push_back({p->sortingOrder, depthOf(p->transform->position()), ++seq, p, kParticles});
-  for (const TrailRenderer* t : world.trails)
-    if (!t->points().empty()) blended.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail});
-  std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.sequence < b.sequence;
-  });
+  glEnable(GL_CULL_FACE);
+  DrawRows(solid_);
+  glDisable(GL_CULL_FACE);
+  DrawRows(flat_);
+  if (LiveEffect<OutlineEffect>(*camera)) DrawOutlines(v, *camera);
+  if (LiveEffect<AmbientOcclusionEffect>(*camera)) DrawContactShadows(world, v, *camera);
 
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const Blended& b : blended) {
+  for (std::size_t i = 0; i < blended_.size(); ++i) {
+    const Blended& b = blended_[i];
     switch (b.kind) {
       case kMesh: {
-        const auto* r = static_cast<const MeshRenderer*>(b.item);
-        const Matrix4 model = LocalToWorldMatrix(*r->transform);
-        if (Collapsed(model)) break;
-        UseBlend(r->sharedMaterial()->shader == Material::Shader::Additive);
+        // A row of blended meshes alike in blending and sides is drawn at once, in its order.
+        const MeshRenderer& first = *blendedMeshes_[b.mesh].renderer;
+        const bool additive = Additive(first), flat = first.mesh.flat();
+        row_.clear();
+        for (; i < blended_.size() && blended_[i].kind == kMesh; ++i) {
+          const MeshDraw& d = blendedMeshes_[blended_[i].mesh];
+          if (Additive(*d.renderer) != additive || d.renderer->mesh.flat() != flat) break;
+          row_.push_back(d);
+        }
+        --i;
+        UseBlend(additive);
         mesh_.Use();
-        DrawMesh(*r, model);
+        // Closed shapes show only their outer side, as when drawn solid.
+        if (flat)
+          glDisable(GL_CULL_FACE);
+        else
+          glEnable(GL_CULL_FACE);
+        DrawRows(row_);
         break;
       }
       case kSprite:
@@ -156,27 +240,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   glDisable(GL_CULL_FACE);
 }
 
-void WorldPass::DrawMesh(const MeshRenderer& r, const Matrix4& model) {
-  const Material& m = *r.sharedMaterial();
-  const int shading = m.shader == Material::Shader::Standard ? 0 : m.shader == Material::Shader::Unlit ? 1 : 2;
-  Color c = m.color;
-  if (!m.blended()) c.a = 1;
-  mesh_.Set("uModel", model);
-  mesh_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-  mesh_.Set("uColor", c);
-  mesh_.Set("uShading", shading);
-  mesh_.Set("uMetallic", m.metallic());
-  if (r.mesh.flat())
-    glDisable(GL_CULL_FACE);
-  else
-    glEnable(GL_CULL_FACE);
-  const GpuMesh& gpu = meshes_.Get(r.mesh);
-  glBindVertexArray(gpu.vao);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
-}
-
-void WorldPass::DrawOutlines(const std::vector<const MeshRenderer*>& solid, const View& v, const Camera& camera) {
+void WorldPass::DrawOutlines(const View& v, const Camera& camera) {
   const OutlineEffect& effect = *camera.GetComponent<OutlineEffect>();
   outline_.Use();
   outline_.Set("uViewProjection", v.viewProjection);
@@ -184,37 +248,25 @@ void WorldPass::DrawOutlines(const std::vector<const MeshRenderer*>& solid, cons
   // The width is given for a 1080-pixel-wide screen, so outlines keep their look on any window.
   outline_.Set("uWidth", effect.width * v.viewport.x / 1080.0f);
   outline_.Set("uColor", effect.color);
+  outlined_.clear();
+  for (const MeshDraw& d : solid_)
+    if (d.outlined) outlined_.push_back(d);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  for (const MeshRenderer* r : solid) {
-    if (!r->outlined || r->mesh.flat()) continue;
-    outline_.Set("uModel", LocalToWorldMatrix(*r->transform));
-    const GpuMesh& gpu = meshes_.Get(r->mesh);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  }
-  glBindVertexArray(0);
+  DrawRows(outlined_);
   glCullFace(GL_BACK);
+  glDisable(GL_CULL_FACE);
 }
 
-void WorldPass::DrawContactShadows(const std::vector<const MeshRenderer*>& solid, const RenderWorld& world,
-                                   const View& v, const Camera& camera) {
+void WorldPass::DrawContactShadows(const RenderWorld& world, const View& v, const Camera& camera) {
   const AmbientOcclusionEffect& effect = *camera.GetComponent<AmbientOcclusionEffect>();
   constexpr float kReach = 6;  // height above the floor at which a shape's shadow has faded away
-  sprite_.Use();
-  sprite_.Set("uViewProjection", v.viewProjection);
-  sprite_.Set("uShape", int(SpriteShape::Glow));
-  sprite_.Set("uFlip", Vector2(0, 0));
-  glBindVertexArray(emptyVao_);
-  glEnable(GL_BLEND);
-  UseBlend(false);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
   const float floor = world.groundHeight;
-  for (const MeshRenderer* r : solid) {
-    if (!r->castsShadow || r->mesh.flat()) continue;
-    const Matrix4 model = LocalToWorldMatrix(*r->transform);
-    const Bounds unit = UnitBounds(r->mesh);
+  const Matrix4 flatUp = glm::mat4_cast(Math::Euler(90, 0, 0));
+  for (const MeshDraw& d : solid_) {
+    if (!d.renderer->castsShadow) continue;
+    const Matrix4& model = gathered_[d.gathered].model;
+    const Bounds unit = UnitBounds(d.renderer->mesh);
     Vector3 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < 8; ++i) {
       const Vector3 corner{i & 1 ? unit.max.x : unit.min.x, i & 2 ? unit.max.y : unit.min.y,
@@ -227,15 +279,22 @@ void WorldPass::DrawContactShadows(const std::vector<const MeshRenderer*>& solid
     const float height = lo.y - floor;
     if (height < -0.05f || height > kReach) continue;
     const float strength = effect.intensity * (1 - height / kReach);
-    const Matrix4 place = glm::translate(Matrix4(1), {(lo.x + hi.x) / 2, floor + 0.02f, (lo.z + hi.z) / 2}) *
-                          glm::mat4_cast(Math::Euler(90, 0, 0));
-    const Vector2 size{(hi.x - lo.x) * effect.spread, (hi.z - lo.z) * effect.spread};
-    sprite_.Set("uModel", place);
-    sprite_.Set("uSize", size);
-    sprite_.Set("uColor", Color(0, 0, 0, strength));
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    const Matrix4 place =
+        glm::translate(Matrix4(1), {(lo.x + hi.x) / 2, floor + 0.02f, (lo.z + hi.z) / 2}) * flatUp;
+    const Vector2 half{(hi.x - lo.x) * effect.spread * 0.5f, (hi.z - lo.z) * effect.spread * 0.5f};
+    Vector3 corners[4];
+    const Vector2 at[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+    for (int i = 0; i < 4; ++i) corners[i] = Vector3(place * Vector4(at[i], 0, 1));
+    batch_->AddQuad(corners, Color(0, 0, 0, strength));
   }
-  glBindVertexArray(0);
+  if (batch_->empty()) return;
+  GlProgram* program = batches_.Use({int(SpriteShape::Glow)});
+  if (!program) return batch_->Clear();
+  program->Set("uViewProjection", v.viewProjection);
+  glEnable(GL_BLEND);
+  UseBlend(false);
+  glDepthMask(GL_FALSE);
+  batch_->Flush();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -243,13 +302,13 @@ void WorldPass::DrawContactShadows(const std::vector<const MeshRenderer*>& solid
 void WorldPass::DrawSprite(const SpriteRenderer& s, const View& v) {
   const Matrix4 model = LocalToWorldMatrix(*s.transform);
   if (Collapsed(model) || s.color.a <= 0) return;
-  sprite_.Use();
-  sprite_.Set("uViewProjection", v.viewProjection);
-  sprite_.Set("uModel", model);
-  sprite_.Set("uSize", s.size);
-  sprite_.Set("uFlip", Vector2(s.flipX ? 1 : 0, s.flipY ? 1 : 0));
-  sprite_.Set("uShape", int(s.sprite.shape));
-  sprite_.Set("uColor", s.color);
+  GlProgram* program = sprites_.Use({int(s.sprite.shape)});
+  if (!program) return;
+  program->Set("uViewProjection", v.viewProjection);
+  program->Set("uModel", model);
+  program->Set("uSize", s.size);
+  program->Set("uFlip", Vector2(s.flipX ? 1 : 0, s.flipY ? 1 : 0));
+  program->Set("uColor", s.color);
   UseBlend(false);
   glDisable(GL_CULL_FACE);
   // Markings lie on the floor: pull them towards the camera so they never fight with it.
@@ -275,9 +334,9 @@ void WorldPass::DrawParticles(const ParticleSystem& ps, const View& v) {
     const Vector3 corners[4] = {centre - da - db, centre - da + db, centre + da + db, centre + da - db};
     batch_->AddQuad(corners, ps.ColorOf(p));
   }
-  batchProgram_.Use();
-  batchProgram_.Set("uViewProjection", v.viewProjection);
-  batchProgram_.Set("uShape", int(ps.sprite.shape));
+  GlProgram* program = batches_.Use({int(ps.sprite.shape)});
+  if (!program) return batch_->Clear();
+  program->Set("uViewProjection", v.viewProjection);
   UseBlend(ps.additive);
   glDisable(GL_CULL_FACE);
   batch_->Flush();
@@ -302,9 +361,9 @@ void WorldPass::DrawTrail(const TrailRenderer& t, const View& v) {
     batch_->Add({points[i].position - side * half, {u, 0}, c});
     batch_->Add({points[i].position + side * half, {u, 1}, c});
   }
-  batchProgram_.Use();
-  batchProgram_.Set("uViewProjection", v.viewProjection);
-  batchProgram_.Set("uShape", -1);
+  GlProgram* program = batches_.Use({-1});
+  if (!program) return batch_->Clear();
+  program->Set("uViewProjection", v.viewProjection);
   UseBlend(t.additive);
   glDisable(GL_CULL_FACE);
   batch_->Flush(GL_TRIANGLE_STRIP);

@@ -2,15 +2,20 @@
 // Draws the world through the main camera: solid shapes lit by the ambient and directional lights, the
 // camera's outline and ambient-occlusion looks when switched on, then everything blended (fading and glowing
 // materials, sprite markings, particles, trails) from far to near, after the solid shapes.
+// Meshes are drawn instanced, all of one shape and detail in a row at once, round shapes at the coarsest
+// detail that keeps their outline on screen.
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "host/render/TransformMatrix.h"
 #include "render/BatchBuffer.h"
 #include "render/GlProgram.h"
+#include "render/InstanceBuffer.h"
 #include "render/MeshCache.h"
+#include "render/ProgramVariants.h"
 
 class Camera;
 class MeshRenderer;
@@ -21,7 +26,7 @@ class TrailRenderer;
 
 class WorldPass {
  public:
-  WorldPass() = default;
+  WorldPass();
   WorldPass(const WorldPass&) = delete;
   WorldPass& operator=(const WorldPass&) = delete;
   ~WorldPass();
@@ -35,6 +40,15 @@ class WorldPass {
     Matrix4 viewProjection;
     Vector3 right, up, forward, position;
     Vector2 viewport;
+    float pixelsPerUnit;  // at a depth of one unit
+  };
+  // A mesh to draw this frame: its shape on the GPU, its instance (gathered, then as uploaded) and what
+  // the looks need of it.
+  struct MeshDraw {
+    GpuMesh gpu;
+    std::size_t gathered, instance;
+    const MeshRenderer* renderer;
+    bool outlined;
   };
   struct Blended {
     int order;
@@ -42,18 +56,29 @@ class WorldPass {
     std::size_t sequence;
     const void* item;
     int kind;
+    std::size_t mesh;  // meshes: the index into blendedMeshes_
   };
   void SetLights(const RenderWorld& world);
-  void DrawMesh(const MeshRenderer& r, const Matrix4& model);
-  void DrawOutlines(const std::vector<const MeshRenderer*>& solid, const View& v, const Camera& camera);
-  void DrawContactShadows(const std::vector<const MeshRenderer*>& solid, const RenderWorld& world, const View& v,
-                          const Camera& camera);
+  MeshDraw Gather(const MeshRenderer& r, const Matrix4& model, const View& v);
+  // Uploads the gathered instances in drawing order.
+  void UploadInstances();
+  // Draws with the program in use, one instanced call per row of the same shape and consecutive instances.
+  void DrawRows(const std::vector<MeshDraw>& draws);
+  void DrawOutlines(const View& v, const Camera& camera);
+  void DrawContactShadows(const RenderWorld& world, const View& v, const Camera& camera);
   void DrawSprite(const SpriteRenderer& s, const View& v);
   void DrawParticles(const ParticleSystem& ps, const View& v);
   void DrawTrail(const TrailRenderer& t, const View& v);
 
-  GlProgram mesh_, outline_, sprite_, batchProgram_;
+  GlProgram mesh_, outline_;
+  ProgramVariants sprites_, batches_;
   MeshCache meshes_;
   std::unique_ptr<BatchBuffer> batch_;
+  std::unique_ptr<InstanceBuffer> instances_;
   GLuint emptyVao_ = 0;
+  // This frame's meshes: closed solid shapes (sorted by shape, the outlined first in each), flat solid
+  // shapes in the world's order, blended ones; then the outlined ones, and a row of blended ones to draw.
+  std::vector<MeshInstance> gathered_;
+  std::vector<MeshDraw> solid_, flat_, blendedMeshes_, outlined_, row_;
+  std::vector<Blended> blended_;
 };
