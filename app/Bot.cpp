@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "battle/GameManager.h"
 #include "enemies/AI.h"
@@ -30,6 +31,15 @@ constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
 
+// In the lobby a player buys what the purse allows, attack first, then health, then SP, before starting.
+constexpr std::string_view kShopOrder[] = {"AttackUpgradeBtn", "HPUpgradeBtn", "SPUpgradeBtn"};
+
+int ShopRank(std::string_view name) {
+  for (int i = 0; i < 3; ++i)
+    if (name == kShopOrder[i]) return i;
+  return -1;
+}
+
 Vector2 ScreenCentre(GameObject& obj) {
   auto* rect = obj.GetComponent<RectTransform>();
   if (!rect) return {0, 0};
@@ -43,6 +53,8 @@ Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 
 Button* Bot::ButtonToPress() const {
   Button* found = nullptr;
+  Button* upgrade = nullptr;
+  int upgradeRank = 0;
   UiSystem& ui = UiSystem::Current();
   ui.Walk([&](GameObject& obj, Canvas&) {
     auto* button = obj.GetComponent<Button>();
@@ -51,11 +63,20 @@ Button* Bot::ButtonToPress() const {
     // battle by going home.
     if (obj.name.find("AD") != std::string::npos || obj.name.find("Ad") != std::string::npos) return;
     if (obj.name == "HomeButton") return;
+    // A covered button says it cannot be paid for.
+    if (const Transform* cover = obj.transform.Find("Cover"); cover && cover->gameObject->activeSelf()) return;
     // Only what a finger can reach: the button must be the topmost thing at its centre.
     if (ui.Raycast(ScreenCentre(obj)).selectable != button) return;
+    if (const int rank = ShopRank(obj.name); rank >= 0) {
+      if (!upgrade || rank < upgradeRank) {
+        upgrade = button;
+        upgradeRank = rank;
+      }
+      return;
+    }
     found = button;  // later in drawing order is on top
   });
-  return found;
+  return upgrade ? upgrade : found;
 }
 
 Vector3 Bot::Escape(const Vector3& hero) {

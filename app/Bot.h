@@ -20,7 +20,8 @@ class Bot {
 
  private:
   enum class Hand { Up, Tapping, Steering, Charging };
-  // The topmost live button worth pressing, or none. Advert buttons are left alone.
+  // The topmost live button worth pressing, or none; in the lobby the upgrades the purse can pay for come first,
+  // in the shop's order. Advert buttons and covered ones are left alone.
   Button* ButtonToPress() const;
   // Where the hero should run to get clear of attacks winding up and bullets in flight; zero when safe.
   Vector3 Escape(const Vector3& hero);

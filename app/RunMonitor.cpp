@@ -14,6 +14,21 @@ void RunMonitor::Observe(Engine& engine) {
   const double now = engine.time.realtime;
   const DataManager* data = DataManager::instance;
   const GameManager* gm = GameManager::instance;
+  const std::string& scene = SceneManager::ActiveSceneName();
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    if (scene == "Lobby") report_.lobbyVisits++;
+    if (data) lastPurse_ = data->Money;
+    Progressed(now);
+  }
+  if (data) {
+    // The purse only shrinks by purchases in the lobby.
+    if (!gm && data->Money < lastPurse_) report_.coinsSpent += lastPurse_ - data->Money;
+    lastPurse_ = data->Money;
+    report_.attackLevel = data->AttackLevel;
+    report_.hpLevel = data->HPLevel;
+    report_.spLevel = data->SPLevel;
+  }
   if (!data || !gm) {
     if (!started_) lastProgress_ = now;
   } else {
@@ -89,8 +104,10 @@ std::string FormatReport(const RunReport& r, std::uint32_t seed) {
   char line[512];
   std::snprintf(line, sizeof line,
                 "slashbound: reached %d-%d, %d small stages cleared, %d stages won, %d kills, %lld coins earned, "
+                "%d lobby visits, %lld coins spent, levels attack %d health %d SP %d, "
                 "%d hero deaths, %.1f s simulated, %lld frames, %.2f s wall-clock, seed %u",
                 r.furthestStage, r.furthestSmall, r.smallStagesCleared, r.stagesWon, r.kills, r.coinsEarned,
-                r.heroDeaths, r.simulatedSeconds, r.frames, r.wallSeconds, seed);
+                r.lobbyVisits, r.coinsSpent, r.attackLevel + 1, r.hpLevel + 1, r.spLevel + 1, r.heroDeaths,
+                r.simulatedSeconds, r.frames, r.wallSeconds, seed);
   return line;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Watches a run of the game from outside, frame by frame: how far it got, what it earned, and whether it is
-// stuck (no stage, kill or death for a long stretch of simulated time).
+// stuck (no scene change, stage, kill or death for a long stretch of simulated time).
 #include <cstdint>
 #include <string>
 
@@ -15,6 +15,9 @@ struct RunReport {
   int stagesWon = 0;
   int kills = 0;
   long long coinsEarned = 0;
+  int lobbyVisits = 0;
+  long long coinsSpent = 0;  // on upgrades in the lobby
+  int attackLevel = 0, hpLevel = 0, spLevel = 0;  // as saved (the game shows each plus one)
   int heroDeaths = 0;
   long long frames = 0;
   double simulatedSeconds = 0;
@@ -44,6 +47,8 @@ class RunMonitor {
   double lastProgress_ = 0;
   std::int32_t lastEnemyCount_ = 0;
   const GameManager* lastBattle_ = nullptr;
+  std::string lastScene_;
+  std::int32_t lastPurse_ = 0;
 };
 
 std::string FormatReport(const RunReport& report, std::uint32_t seed);

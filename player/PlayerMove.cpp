@@ -1,7 +1,5 @@
 #include "player/PlayerMove.h"
 
-#include <algorithm>
-
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "host/animation/Animator.h"
@@ -16,13 +14,7 @@
 #include "host/ui/UIParticleRenderer.h"
 #include "player/HealthText.h"
 #include "progress/DataManager.h"
-
-namespace {
-// Index of the look for a level: a new tier every five levels, the last tier kept beyond the table.
-int TierOf(int level, std::size_t tiers) {
-  return std::clamp((level + 1) / 5, 0, static_cast<int>(tiers) - 1);
-}
-}  // namespace
+#include "progress/EquipTier.h"
 
 void PlayerMove::Awake() {
   instance = this;
@@ -62,11 +54,11 @@ void PlayerMove::ChangeEquip() {
   if (!data) return;
   const auto& armor = data->armorMaterial;
   if (!armor.empty()) {
-    cur_Armor = TierOf(data->HPLevel, armor.size());
+    cur_Armor = EquipTier(data->HPLevel, armor.size());
     if (_material) WearArmor(*armor[cur_Armor]);
   }
   if (!char_Weapon.empty()) {
-    cur_Weapon = TierOf(data->AttackLevel, char_Weapon.size());
+    cur_Weapon = EquipTier(data->AttackLevel, char_Weapon.size());
     for (GameObject* weapon : char_Weapon) weapon->SetActive(false);
     char_Weapon[cur_Weapon]->SetActive(true);
   }

@@ -62,7 +62,7 @@ HeroBody BuildHeroBody(Transform* hero, const std::shared_ptr<Material>& armor) 
   body.armL = BuildArm(model, "ArmL", 1, looks);
   body.armR = BuildArm(model, "ArmR", -1, looks);
   // The grip sits in the fist; the blade points ahead of the hero when the arm hangs at rest.
-  GameObject* hand = AddPivot(&body.armR->transform, "Hand", {0.02f, -0.54f, 0}, {0, 0, -80});
-  body.weapons = BuildHeroWeapons(&hand->transform);
+  body.hand = AddPivot(&body.armR->transform, "Hand", {0.02f, -0.54f, 0}, {0, 0, -80});
+  body.weapons = BuildHeroWeapons(&body.hand->transform);
   return body;
 }

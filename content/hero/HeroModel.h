@@ -16,6 +16,7 @@ struct HeroBody {
   GameObject* armL = nullptr;
   GameObject* legR = nullptr;
   GameObject* legL = nullptr;
+  GameObject* hand = nullptr;        // holds the weapons
   std::vector<GameObject*> weapons;  // one per tier, all inactive
 };
 

@@ -22,6 +22,10 @@ void HeroPose::LateUpdate() {
   if (name == "Run") {
     const float s = std::sin(t * kTau);
     Pose(0.08f * std::fabs(s), {0, 0, -12}, {0, 0, 30 * s}, {0, 0, -30 * s}, 38 * s);
+  } else if (name == "Walk") {
+    // The lobby's stroll: upright, a short stride, the sword arm swinging a little.
+    const float s = std::sin(t * kTau);
+    Pose(0.04f * std::fabs(s), {0, 0, -3}, {0, 0, 14 * s}, {0, 0, -18 * s}, 24 * s);
   } else if (name == "Strike") {
     // Wind up across the body, then a fast sweep through the front at mid-clip.
     const float swing = t < 0.4f ? t / 0.4f : (t < 0.6f ? 1 - (t - 0.4f) / 0.2f * 2 : -1 + (t - 0.6f) / 0.4f);

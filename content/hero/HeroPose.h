@@ -1,6 +1,6 @@
 #pragma once
 // Poses the hero's primitive body from the clip its animator plays: idle breathing, the run cycle, the
-// standing sword swing, the hit flinch, the entrance, the victory cheer and the fall.
+// standing sword swing, the lobby walk, the hit flinch, the entrance, the victory cheer and the fall.
 #include "host/core/Math.h"
 #include "host/scene/Component.h"
 

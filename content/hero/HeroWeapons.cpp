@@ -62,3 +62,19 @@ std::vector<GameObject*> BuildHeroWeapons(Transform* hand) {
   for (const WeaponLook& look : kTiers) weapons.push_back(BuildWeapon(hand, look));
   return weapons;
 }
+
+std::vector<GameObject*> BuildHeroWeaponGlows(Transform* hand) {
+  std::vector<GameObject*> glows;
+  for (const WeaponLook& look : kTiers) {
+    GameObject* root = AddPivot(hand, std::string(look.name) + "Flash", {0, 0, 0});
+    // A white-hot shell a little larger than the whole sword, guard and blade.
+    const auto flash = Glow({1, 0.96f, 0.75f, 0.95f}, std::string(look.name) + "Flash");
+    const float mid = 0.18f + look.length * 0.5f;
+    AddPart(&root->transform, "Blade", kBox, {{0, mid, 0}, {}, {0.16f, look.length * 1.15f, look.width * 2.2f}},
+            flash);
+    AddPart(&root->transform, "Guard", kBox, {{0, 0.14f, 0}, {}, {0.16f, 0.14f, look.guardWidth * 1.4f}}, flash);
+    root->SetActive(false);
+    glows.push_back(root);
+  }
+  return glows;
+}

@@ -8,3 +8,5 @@ class GameObject;
 class Transform;
 
 std::vector<GameObject*> BuildHeroWeapons(Transform* hand);
+// A glowing copy of each tier's sword, for the flash of a new weapon; all inactive, "_TintColor" at full glow.
+std::vector<GameObject*> BuildHeroWeaponGlows(Transform* hand);

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessSession.h"
 #include "host/core/Engine.h"
+#include "host/scene/SceneManager.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/SaveStore.h"
 #include "progress/DataManager.h"
@@ -34,10 +35,12 @@ class EndToEnd : public ::testing::Test {
   TempFolder data;
 };
 
+// Straight into the battle, with the purse and levels as saved.
 Options Autoplay(std::uint32_t seed) {
   Options o;
   o.autoplay = true;
   o.seed = seed;
+  o.scene = "Game";
   return o;
 }
 }  // namespace
@@ -68,4 +71,27 @@ TEST_F(EndToEnd, TheBotPlaysAStageWithTraps) {
   const RunReport& r = session.report();
   EXPECT_EQ(r.kills, 6 + 7 + 8);
   EXPECT_EQ(SaveStore::Default().Saves().GetInt("Money", -1), 10 + r.kills * 16);
+}
+
+TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyAndWarpsIntoTheBattle) {
+  Options o = Autoplay(1);
+  o.scene.clear();
+  HeadlessSession session(o);
+  ASSERT_EQ(session.firstScene(), "Splash");
+  bool fighting = false;
+  for (int f = 0; f < 60 * 60 && !fighting; ++f) {
+    session.Advance();
+    ASSERT_FALSE(session.report().stuck) << session.report().stuckWhere;
+    fighting = session.report().kills > 0;
+  }
+  ASSERT_TRUE(fighting);
+  const RunReport& r = session.report();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+  EXPECT_EQ(r.lobbyVisits, 1);
+  // The first-run purse of 10 buys the first attack level and nothing else.
+  EXPECT_EQ(r.coinsSpent, 10);
+  EXPECT_EQ(r.attackLevel, 1);
+  EXPECT_EQ(r.hpLevel, 0);
+  EXPECT_EQ(SaveStore::Default().Saves().GetInt("AttackLevel", -1), 1);
+  EXPECT_EQ(DataManager::instance->AttackLevel, 1);
 }

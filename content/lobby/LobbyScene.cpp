@@ -1,0 +1,28 @@
+#include "content/lobby/LobbyScene.h"
+
+#include "content/battle/ProgressObject.h"
+#include "content/lobby/LobbyFigure.h"
+#include "content/lobby/LobbyFolk.h"
+#include "content/lobby/LobbyHud.h"
+#include "content/lobby/LobbyStreet.h"
+#include "host/scene/GameObject.h"
+#include "lobby/LobbyCharMove.h"
+#include "scenes/Loading.h"
+
+void BuildLobbyScene() {
+  // The progress store wakes first: the shop and the figure's looks read the saved levels.
+  BuildDataManager();
+  BuildLobbyStreet();
+  BuildLobbyFolk();
+  const LobbyFigure figure = BuildLobbyFigure();
+  const LobbyHud hud = BuildLobbyHud(*figure.move);
+
+  auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
+  loading->panel = hud.panel;
+  loading->Player = figure.figure;
+  loading->WarfEffect = figure.warp;
+  loading->_ani = figure.move->_ani;
+  loading->UI = hud.UI;
+  loading->blackPanel = hud.blackPanel;
+  figure.move->_loading = loading;
+}
