@@ -4,12 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "audio/BgmManager.h"
+#include "audio/SoundManager.h"
 #include "host/animation/Animator.h"
 #include "host/render/Camera.h"
 #include "host/render/Material.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/RenderTweens.h"
 #include "host/scene/GameObject.h"
+#include "host/time/Time.h"
 #include "host/tweens/TransformTweens.h"
 #include "host/tweens/Tween.h"
 #include "host/ui/Button.h"
@@ -43,8 +46,14 @@ int LobbyCharMove::ArmorTier() {
 int LobbyCharMove::WeaponTier() const { return EquipTier(DataManager::instance->AttackLevel, char_Weapon.size()); }
 
 void LobbyCharMove::Start() {
+  // The lobby runs at normal speed whatever moment of a battle it was left from (the home button works during
+  // the count-in, when the battle stands still).
+  Time::SetTimeScale(1);
   // The interstitial timer is asked here (CheckTimeAndShowInterstitial) once the advert facade exists.
-  // Music track 0 fades in here (BgmManager FadeInMusic, Play(0)) once the music players exist.
+  if (BgmManager* music = BgmManager::instance) {
+    music->FadeInMusic();
+    music->Play(kLobbyTrack);
+  }
   UpgradeEffectindex = {0, 0, 0};
   for (int i = 0; i < 3; ++i) {
     UpgradeEffect[i].clear();
@@ -84,7 +93,7 @@ void LobbyCharMove::UpgradeBtn(int index) {
   const std::int32_t price = UpgradePrice(index, level);
   // The cover is only a hint: a tap the purse cannot pay does nothing.
   if (data.Money < price) return;
-  // Sound effect 2 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kCoinSound);
   data.Money -= price;
   if (MoneyTxt) {
     GameObject* label = MoneyTxt->gameObject;
@@ -176,6 +185,6 @@ void LobbyCharMove::LobbyToLoding() {
   StopAllCoroutines();
   // The camera stays where it is while the figure warps away.
   if (Camera* camera = Camera::main()) camera->transform->SetParent(nullptr, true);
-  // Sound effect 2 plays here once the sound players exist.
+  if (SoundManager::instance) SoundManager::instance->Play(kCoinSound);
   if (_loading) _loading->LoadStart();
 }

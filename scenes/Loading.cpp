@@ -1,5 +1,6 @@
 #include "scenes/Loading.h"
 
+#include "audio/BgmManager.h"
 #include "host/animation/Animator.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
@@ -22,7 +23,7 @@ void Loading::LoadStart() {
 void Loading::LoadingToGame() { StartCoroutine(FadeToGameCor()); }
 
 Routine Loading::LoadCor() {
-  // The music fades out here (BgmManager FadeOutMusic) once the music players exist.
+  if (BgmManager::instance) BgmManager::instance->FadeOutMusic();
   co_await NextFrame{};
   if (UI) UI->SetActive(false);
   if (_ani) _ani->SetInteger("animation", 0);

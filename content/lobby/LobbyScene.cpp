@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScene.h"
 
+#include "content/audio/SoundPlayers.h"
 #include "content/battle/ProgressObject.h"
 #include "content/lobby/LobbyFigure.h"
 #include "content/lobby/LobbyFolk.h"
@@ -12,6 +13,7 @@
 void BuildLobbyScene() {
   // The progress store wakes first: the shop and the figure's looks read the saved levels.
   BuildDataManager();
+  BuildSoundPlayers();
   BuildLobbyStreet();
   BuildLobbyFolk();
   const LobbyFigure figure = BuildLobbyFigure();

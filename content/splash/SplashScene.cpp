@@ -1,6 +1,7 @@
 #include "content/splash/SplashScene.h"
 
 #include "content/battle/FadeFollower.h"
+#include "content/audio/SoundPlayers.h"
 #include "content/battle/ProgressObject.h"
 #include "content/lobby/LobbyScene.h"
 #include "host/render/Camera.h"
@@ -39,6 +40,7 @@ void BuildLogo(Transform* screen) {
 void BuildSplashScene() {
   // The first copy of the progress store, kept for the whole run.
   BuildDataManager();
+  BuildSoundPlayers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
   camera->AddComponent<Camera>()->backgroundColor = kNight;

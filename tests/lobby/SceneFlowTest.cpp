@@ -78,4 +78,14 @@ TEST(SceneFlow, TheWarpLeavesTheCameraBehindAndSinksTheFigureIntoTheFloor) {
   ASSERT_TRUE(flow.RunUntilScene("Game", 60));
 }
 
+TEST(SceneFlow, ALobbyOpenedFromAStandingBattleRunsAtNormalSpeed) {
+  LobbyWorld flow;
+  flow.Open("Game");
+  flow.world().SetTimeScale(0);
+  LobbyCharMove& shop = flow.OpenLobby();
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  const float startZ = shop.transform->position().z;
+  flow.world().StepSeconds(5);
+  EXPECT_GT(shop.transform->position().z, startZ + 0.2f);
+}
 }  // namespace
