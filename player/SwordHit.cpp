@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
+#include "bosses/BossMove.h"
 #include "enemies/AI.h"
 #include "host/scene/GameObject.h"
 
@@ -22,6 +23,7 @@ float ComboBonus() {
 void DealSwordDamage(GameObject* obj, SwordTarget target, float damage) {
   if (target == SwordTarget::Enemy) {
     if (AI* enemy = obj->GetComponent<AI>()) enemy->EnemyGetDamage(damage);
+  } else if (target == SwordTarget::Boss) {
+    if (BossMove* boss = obj->GetComponent<BossMove>()) boss->BossGetDamage(damage);
   }
-  // A boss takes the damage through BossMove.BossGetDamage once bosses exist.
 }

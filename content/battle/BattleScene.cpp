@@ -21,6 +21,7 @@
 #include "content/battle/TutorialPanel.h"
 #include "content/battle/WinPanel.h"
 #include "content/hero/BuffEffects.h"
+#include "content/bosses/BossTemplates.h"
 #include "content/hero/HeroTemplate.h"
 #include "content/markings/RosterTemplates.h"
 #include "content/monetisation/AdsObject.h"
@@ -72,6 +73,7 @@ void BuildBattleScene() {
   gm->CelebrateEffect = BuildConfetti(&camera->transform);
   BuildRoster(*gm, hud.heroHud);
   BuildBuffEffects(&effects->transform, hero, *gm);
+  FillBossTemplates(*gm, &gm->EnemyHPParent->transform);
   BuildBurstPools(&effects->transform, *gm);
   FillTrapTemplates(*gm);
   gm->KeyEffect = BuildFlyingKey(&effects->transform);

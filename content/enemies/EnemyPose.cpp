@@ -27,6 +27,9 @@ void EnemyPose::LateUpdate() {
     // A quick pull back, then the blow lands at a third of the clip and is held.
     const float drive = t < 0.15f ? -0.4f * t / 0.15f : std::fmin(1.0f, (t - 0.15f) / 0.2f);
     Pose(0, {12 * drive, 0, 0}, Mix(weaponRest, weaponStrike, drive), {20 * drive, 0, 0}, 20 * drive);
+  } else if (name == "Ready") {
+    const float tremble = 3 * std::sin(t * kTau * 4);
+    Pose(0, {-10, 0, 0}, weaponReady + Vector3(tremble, 0, 0), {-60, 0, 0}, 10);
   } else if (name == "Hit") {
     Pose(0, {-20 * (1 - t), 0, 0}, weaponRest + Vector3(30, 0, 0), {30, 0, 0}, 0);
   } else if (name == "Dead") {

@@ -18,6 +18,8 @@ class EnemyPose : public Component {
   // The weapon arm's angles (degrees) at rest and at the height of the strike.
   Vector3 weaponRest{0, 0, 0};
   Vector3 weaponStrike{-90, 0, 0};
+  // Held high over the head by a "Ready" clip, trembling, before a heavy blow.
+  Vector3 weaponReady{-165, 0, 0};
 
   void LateUpdate() override;
 

@@ -9,8 +9,6 @@
 #include "host/render/TrailRenderer.h"
 #include "host/scene/GameObject.h"
 
-namespace {
-// The enemies' clips by "animation" value; EnemyPose poses the body from their names.
 void AddEnemyClips(Animator* animator) {
   struct Entry {
     int value;
@@ -25,6 +23,20 @@ void AddEnemyClips(Animator* animator) {
   for (const Entry& e : kClips) animator->AddClip("animation", e.value, AnimationClip{e.name, e.length, e.loop, {}});
 }
 
+EnemyPose* PoseBody(GameObject& root, const EnemyBody& body, Animator* animator) {
+  auto* pose = root.AddComponent<EnemyPose>();
+  pose->animator = animator;
+  pose->model = body.model;
+  pose->weaponArm = body.weaponArm;
+  pose->otherArm = body.otherArm;
+  pose->legR = body.legR;
+  pose->legL = body.legL;
+  pose->weaponRest = body.weaponRest;
+  pose->weaponStrike = body.weaponStrike;
+  return pose;
+}
+
+namespace {
 GameObject* BuildTrail(GameObject& root, Color color) {
   GameObject* obj = GameObject::Create("TrailEffect", &root.transform);
   obj->transform.localPosition = {0, -0.7f, 0};
@@ -49,15 +61,7 @@ void RigEnemy(GameObject& root, AI& enemy, const EnemyBody& body, const EnemyTun
 
   auto* animator = body.model->AddComponent<Animator>();
   AddEnemyClips(animator);
-  auto* pose = root.AddComponent<EnemyPose>();
-  pose->animator = animator;
-  pose->model = body.model;
-  pose->weaponArm = body.weaponArm;
-  pose->otherArm = body.otherArm;
-  pose->legR = body.legR;
-  pose->legL = body.legL;
-  pose->weaponRest = body.weaponRest;
-  pose->weaponStrike = body.weaponStrike;
+  PoseBody(root, body, animator);
 
   enemy.AllMateirals = body.flashing;
   enemy.TrailEffect = BuildTrail(root, trail);

@@ -4,6 +4,8 @@
 #include "content/enemies/EnemyModels.h"
 
 class AI;
+class Animator;
+class EnemyPose;
 class GameObject;
 
 struct EnemyTuning {
@@ -18,4 +20,9 @@ struct EnemyTuning {
   float radius = 0.55f;
 };
 
+// The enemies' clips by "animation" value (0 standing, 1 moving, 2 striking, 3 staggered, 4 dying); EnemyPose
+// poses the body from their names.
+void AddEnemyClips(Animator* animator);
+// The pose of a body from the clip its animator plays.
+EnemyPose* PoseBody(GameObject& root, const EnemyBody& body, Animator* animator);
 void RigEnemy(GameObject& root, AI& enemy, const EnemyBody& body, const EnemyTuning& tuning, Color trail);

@@ -91,22 +91,36 @@ EnemySwordAttack* BuildSwordMarking(Transform* owner, float radius, const Markin
   return marking;
 }
 
-EnemyStraightAttack* BuildStripMarking(Transform* owner, float length, float width, float yaw,
-                                       const MarkingTint& tint) {
-  GameObject* root = PieceRoot(owner, "StraightMarking");
+MarkingPicture StripPicture(Transform* owner, const char* name, float length, float width, float yaw,
+                            const MarkingTint& tint) {
+  GameObject* root = PieceRoot(owner, name);
   AddFlatPicture(root, Mesh::Primitive(PrimitiveType::Quad), tint.plate, kPlateOrder);
   const float h = yaw * Math::Deg2Rad;
   root->transform.localPosition =
       Vector3(std::sin(h) * length / 2, -kFloorBelowOwner, std::cos(h) * length / 2);
   root->transform.localRotation = Math::Euler(90, yaw, 0);
   root->transform.localScale = Vector3(width, length, 1);
-  // The fill's pivot is the strip's near end, so that scaling it grows the strip away from the owner.
   GameObject* fill = GameObject::Create("Fill", &root->transform);
   fill->transform.localPosition = Vector3(0, -0.5f, 0);
   GameObject* bar = FlatShape(&fill->transform, "Bar", Mesh::Primitive(PrimitiveType::Quad), tint.fill, kFillOrder);
   bar->transform.localPosition = Vector3(0, 0.5f, 0);
+  return {root, fill};
+}
 
-  auto* marking = root->AddComponent<EnemyStraightAttack>();
-  marking->ReadyEffect = fill;
+MarkingPicture RoundPicture(Transform* owner, const char* name, float diameter, const MarkingTint& tint) {
+  GameObject* root = GameObject::Create(name, owner);
+  AddFlatPicture(root, Mesh::Ring(0.92f), tint.rim, kPlateOrder);
+  root->transform.localPosition = Vector3(0, -kFloorBelowOwner, 0);
+  root->transform.localRotation = kFlat;
+  root->transform.localScale = Vector3(diameter, diameter, 1);
+  GameObject* fill = FlatShape(&root->transform, "Fill", Mesh::Primitive(PrimitiveType::Disc), tint.fill, kFillOrder);
+  return {root, fill};
+}
+
+EnemyStraightAttack* BuildStripMarking(Transform* owner, float length, float width, float yaw,
+                                       const MarkingTint& tint) {
+  const MarkingPicture strip = StripPicture(owner, "StraightMarking", length, width, yaw, tint);
+  auto* marking = strip.root->AddComponent<EnemyStraightAttack>();
+  marking->ReadyEffect = strip.fill;
   return marking;
 }

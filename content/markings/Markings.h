@@ -6,6 +6,7 @@
 #include "host/scene/Prefab.h"
 
 class AI;
+class GameObject;
 class EnemyCircleAttack;
 class EnemyStraightAttack;
 class EnemySwordAttack;
@@ -19,6 +20,19 @@ struct MarkingTint {
   Color plate{1, 0.25f, 0.16f, 0.22f};
   Color fill{1, 0.3f, 0.12f, 0.55f};
 };
+
+// The pictures of a marking: the plate (the marking's own first picture) and the fill that grows over it.
+struct MarkingPicture {
+  GameObject* root = nullptr;
+  GameObject* fill = nullptr;
+};
+// A strip on the floor from the owner forward (local +z), `length` long and `width` wide, yawed `yaw` degrees
+// from the owner's facing; its fill's pivot is the near end, so that scaling its y grows it outward.
+MarkingPicture StripPicture(Transform* owner, const char* name, float length, float width, float yaw,
+                            const MarkingTint& tint);
+// A round plate of the diameter on the floor under the owner (a part of a marking, not a marking's root), with
+// a fill that grows from the centre.
+MarkingPicture RoundPicture(Transform* owner, const char* name, float diameter, const MarkingTint& tint);
 
 // A disc of the diameter that explodes where it was laid; with a lingering area when `remain` is given.
 // The owner places it before each showing: it detaches into the world when shown.

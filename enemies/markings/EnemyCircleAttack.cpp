@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/BossMove.h"
 #include "enemies/AI.h"
 #include "enemies/markings/ExplosionRemain.h"
 #include "enemies/markings/HurtPlayer.h"
@@ -28,7 +29,8 @@ void EnemyCircleAttack::Awake() {
     Damage = _ai->Damage;
   } else {
     IsBoss = true;
-    // The boss among the parents and its Damage are taken here once bosses land.
+    _bossMove = gameObject->GetComponentInParent<BossMove>();
+    if (_bossMove) Damage = _bossMove->Damage;
   }
 }
 
@@ -108,5 +110,8 @@ Routine EnemyCircleAttack::DeActiveCor() {
   gameObject->SetActive(false);
 }
 
-// The boss's transform once bosses land; without an owner the marking rests where it struck.
-Transform* EnemyCircleAttack::Owner() const { return _ai ? _ai->transform : nullptr; }
+// Without an owner the marking rests where it struck.
+Transform* EnemyCircleAttack::Owner() const {
+  if (_ai) return _ai->transform;
+  return _bossMove ? _bossMove->transform : nullptr;
+}

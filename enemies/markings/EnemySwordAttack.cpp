@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossMove.h"
 #include "enemies/AI.h"
 #include "enemies/markings/HurtPlayer.h"
 #include "enemies/markings/MarkingPaint.h"
@@ -16,7 +17,8 @@ void EnemySwordAttack::Awake() {
     Damage = _ai->Damage;
   } else {
     IsBoss = true;
-    // The boss among the parents and its Damage are taken here once bosses land.
+    _bossMove = gameObject->GetComponentInParent<BossMove>();
+    if (_bossMove) Damage = _bossMove->Damage;
   }
   ori_color = MarkingPaint::Get(gameObject);
   ori_color1 = MarkingPaint::Get(ReadyEffect);
@@ -74,5 +76,7 @@ Routine EnemySwordAttack::DeActiveCor() {
   gameObject->SetActive(false);
 }
 
-// The boss's transform once bosses land.
-Transform* EnemySwordAttack::Owner() const { return _ai ? _ai->transform : nullptr; }
+Transform* EnemySwordAttack::Owner() const {
+  if (_ai) return _ai->transform;
+  return _bossMove ? _bossMove->transform : nullptr;
+}

@@ -173,6 +173,7 @@ TEST(BossTemplates, TakeTurnsByStageNumber) {
   BattleWorld b;
   GameManager& gm = b.gm();
   const char* const names[] = {"StandInKnight", "StandInArcher", "StandInMage"};
+  gm.BossTemplate.clear();
   for (const char* name : names) gm.BossTemplate.push_back(Prefab{name, [](GameObject&) {}});
   for (int stage : {0, 1, 2, 3, 4, 8}) {
     SCOPED_TRACE(stage);

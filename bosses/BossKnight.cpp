@@ -1,0 +1,151 @@
+#include "bosses/BossKnight.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "bosses/skills/DashReady.h"
+#include "bosses/skills/HoleAttack.h"
+#include "bosses/skills/HoleReady.h"
+#include "bosses/skills/PushReady.h"
+#include "bosses/skills/SlashAroundReady.h"
+#include "host/scene/GameObject.h"
+#include "progress/DataManager.h"
+
+namespace {
+constexpr float kChargeSpeed = 100;
+constexpr float kRadToDeg = 57.29578f;
+
+// Hands a marking its announcement time and the boss's damage; the marking and its attack become the boss's
+// to switch off at its death.
+template <class Marking>
+Marking* Arm(GameObject* obj, float readyTime, float damage) {
+  auto* marking = obj ? obj->GetComponent<Marking>() : nullptr;
+  if (!marking) return nullptr;
+  marking->AttackReadyTimer = readyTime;
+  marking->Damage = damage;
+  return marking;
+}
+}  // namespace
+
+float BossKnight::PushInterval(int stageIndex) {
+  const float s = static_cast<float>(stageIndex);
+  return 2 + (-1.5f * s) / (s + 20);
+}
+
+int BossKnight::ChooseSkill() {
+  if (IsSkillOK[2]) return Status::Push;
+  if (IsSkillOK[1]) return Status::Dash;
+  if (IsSkillOK[0] && DistanceToPlayer() <= SlashRange) return Status::SlashAround;
+  return Status::Chase;
+}
+
+void BossKnight::SetupSkills() {
+  for (auto* marking : {static_cast<BossSkillReady*>(Arm<SlashAroundReady>(SlashAroundReday, SkillReadyTime[0], Damage)),
+                        static_cast<BossSkillReady*>(Arm<::DashReady>(DashReady, SkillReadyTime[1], Damage)),
+                        static_cast<BossSkillReady*>(Arm<HoleReady>(BlackHoleReady, SkillReadyTime[3], Damage))}) {
+    if (!marking) continue;
+    OwnAttackPiece(marking->gameObject);
+    if (marking->AttackEffect) OwnAttackPiece(marking->AttackEffect);
+  }
+  PushReady.clear();
+  if (!PushParent) return;
+  for (int j = 0; j < PushLanes; ++j) {
+    GameObject* lane = Instantiate(PushReadyTemplate, &PushParent->transform);
+    lane->transform.localPosition = Vector3(0);
+    lane->transform.localRotation = Math::Euler(90, 0, 22.5f * static_cast<float>(j));
+    lane->transform.localScale = Vector3(3, 10, 1);
+    if (auto* marking = Arm<::PushReady>(lane, SkillReadyTime[2], Damage); marking && marking->AttackEffect)
+      OwnAttackPiece(marking->AttackEffect);
+    lane->SetActive(false);
+    OwnAttackPiece(lane);
+    PushReady.push_back(lane);
+  }
+}
+
+Routine BossKnight::SkillCor(int k) {
+  switch (k) {
+    case 0:
+      return SlashAroundCor();
+    case 1:
+      return DashCor();
+    case 2:
+      return PushCor();
+    default:
+      return BlackHoleCor();
+  }
+}
+
+void BossKnight::WindUp() {
+  SetAnimation(WindUpAnimation);
+  if (WindUpEffect) WindUpEffect->SetActive(true);
+}
+
+void BossKnight::Strike() {
+  SetAnimation(2);
+  if (WindUpEffect) WindUpEffect->SetActive(false);
+}
+
+Routine BossKnight::SlashAroundCor() {
+  WindUp();
+  if (SlashAroundReday) SlashAroundReday->SetActive(true);
+  co_await WaitForSeconds{SkillReadyTime[0]};
+  Strike();
+  co_await WaitForSeconds{0.1f};
+  // From now on every rest lasts the sweep's cool-down.
+  AttackBetweenTimer = SkillCooltime[0];
+  co_await SkillTail(0);
+}
+
+Routine BossKnight::DashCor() {
+  // Aimed where the hero stands as the announcement begins.
+  Vector3 towards = PlayerPosition() - transform->position();
+  towards.y = 0;
+  dashDir_ = glm::length(towards) > 0 ? glm::normalize(towards) : transform->forward();
+  transform->SetRotation(Math::Euler(0, std::atan2(dashDir_.x, dashDir_.z) * kRadToDeg, 0));
+  WindUp();
+  if (DashReady) DashReady->SetActive(true);
+  co_await WaitForSeconds{SkillReadyTime[1]};
+  Strike();
+  // The charge keeps this speed until its front meets a wall (or a later chase turns it).
+  Speed = dashDir_ * kChargeSpeed;
+  co_await WaitForSeconds{0.1f};
+  AttackBetweenTimer = SkillReadyTime[1];
+  co_await SkillTail(1);
+}
+
+Routine BossKnight::PushCor() {
+  WindUp();
+  const float interval = PushInterval(stage_int - 1);
+  // Four waves of eight lanes 45 degrees apart; the second and fourth turned half a step against the others.
+  static constexpr int kFirstLane[] = {0, 1, 16, 17};
+  for (int first : kFirstLane) {
+    for (int j = first; j < first + 16 && j < static_cast<int>(PushReady.size()); j += 2) PushReady[j]->SetActive(true);
+    co_await WaitForSeconds{interval};
+  }
+  Strike();
+  co_await WaitForSeconds{0.1f};
+  co_await SkillTail(2);
+}
+
+Routine BossKnight::BlackHoleCor() {
+  WindUp();
+  if (BlackHoleReady) {
+    BlackHoleReady->transform.SetPosition(PlayerPosition());
+    BlackHoleReady->SetActive(true);
+  }
+  co_await WaitForSeconds{SkillReadyTime[3]};
+  Strike();
+  co_await WaitForSeconds{0.1f};
+  co_await SkillTail(3);
+}
+
+void BossKnight::BossDeadChild() { StopAllCoroutines(); }
+
+void BossKnight::CancelAttacks() {
+  BossMove::CancelAttacks();
+  if (WindUpEffect) WindUpEffect->SetActive(false);
+  if (auto* hole = BlackHoleReady ? BlackHoleReady->GetComponent<HoleReady>() : nullptr)
+    if (auto* attack = hole->AttackEffect ? hole->AttackEffect->GetComponent<HoleAttack>() : nullptr)
+      for (GameObject* field : attack->Fields) field->SetActive(false);
+}
