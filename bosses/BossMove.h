@@ -60,6 +60,7 @@ class BossMove : public Component {
   void BossGetDamage(float Damage);
   virtual void BossDeadChild() {}
   bool IsBossDead() const { return dead_; }
+  float DistanceToPlayer() const;
 
   Routine SPPlusCor();
   Routine SkillInitCor();
@@ -82,7 +83,6 @@ class BossMove : public Component {
   Routine SkillTail(int k);
   void SetAnimation(int value);
   Vector3 PlayerPosition() const;
-  float DistanceToPlayer() const;
   // A marking or attack object of this boss, switched off when it dies.
   void OwnAttackPiece(GameObject* piece) { pieces_.push_back(piece); }
 

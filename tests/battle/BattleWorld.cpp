@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "content/battle/BattleScene.h"
+#include "tests/battle/StandIns.h"
 #include "host/physics/Collider.h"
 #include "host/scene/GameObject.h"
 #include "host/storage/DataFolder.h"
@@ -78,12 +79,27 @@ bool BattleWorld::EnterFirstStage() {
 bool BattleWorld::ClearWave() {
   const int next = gm().StageSmallIndex + 1;
   gm().GotoNextStage();
+  return WaitForStartPanelOf(next);
+}
+
+bool BattleWorld::WaitForStartPanelOf(int next) {
   // The start panel of the next small stage is ready once the hero's body is back on.
   return RunFor(12, [this, next] {
     return gm().StageSmallIndex == next && gm().Player->GetComponent<Collider>()->enabled() &&
            !Tweens::IsTweening(gm().Paper->GetComponent<RectTransform>()) &&
            gm().StartPanel->activeInHierarchy();
   });
+}
+
+bool BattleWorld::EnterBossStage() {
+  if (!EnterFirstStage()) return false;
+  for (int wave = 0; wave < 3; ++wave) {
+    if (wave > 0 && !EnterNextStage()) return false;
+    if (!WaitForFight()) return false;
+    KillListedEnemies(gm());
+    if (!WaitForStartPanelOf(wave + 1)) return false;
+  }
+  return EnterNextStage() && WaitForFight();
 }
 
 bool BattleWorld::EnterNextStage() {

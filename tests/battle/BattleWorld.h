@@ -50,6 +50,10 @@ class BattleWorld {
   bool ClearWave();
   // From the start panel of a later small stage to its count-in.
   bool EnterNextStage();
+  // Up to the start panel of small stage `next`, after its predecessor was cleared.
+  bool WaitForStartPanelOf(int next);
+  // The three waves cleared by lethal hits and the boss small stage's fight under way, the boss cloned.
+  bool EnterBossStage();
 
  private:
   TempFolder folder_;
