@@ -130,6 +130,11 @@ class GameManager : public Component {
   std::array<GameObject*, 3> buffButton{};
   GameObject* rullet = nullptr;
   Text* keyTxt = nullptr;
+  // What the wheel won: a caption with the buff's picture and name, and a ring round its slot.
+  GameObject* buffWonObj = nullptr;
+  Image* buffWonIcon = nullptr;
+  Text* buffWonTxt = nullptr;
+  GameObject* buffWonMark = nullptr;
   GameObject* LosePaper = nullptr;
   Text* loseStageTxt = nullptr;
   Text* loseTxt = nullptr;
@@ -288,6 +293,8 @@ class GameManager : public Component {
   // leaves the panel for the small stage.
   void SpinBuffWheel(float punch, float punchDuration);
   Routine ADBuffCancelCor();
+  // Tells the player which buff slot w won.
+  void ShowBuffWon(int w);
   // The box panel that follows a boss victory: closed boxes shaking, their shares dealt, the panel popping in.
   void BoxPanelOn();
   // A box's picture opens and its amount rises from it into the purse.

@@ -1,5 +1,6 @@
 // The buff roulette on the start panel: four different buffs on a wheel, one spin per small stage.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "host/tweens/TransformTweens.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "monetisation/AdsManager.h"
 #include "player/PlayerMove.h"
@@ -26,6 +28,13 @@ constexpr float kWholeTurns = 1800;
 constexpr float kSpinTime = 2;
 constexpr int32_t kShieldCharges = 3;
 
+// The caption of each buff kind when the wheel wins it.
+constexpr const char* kBuffNames[] = {"BLADES!", "SHIELD!", "POWER UP!", "HEALTH UP!",
+                                      "FULL HEAL!", "DRAGON!", "LIGHTNING!", "BIG SWORD!"};
+// The caption stays a moment into the fight, in real time (the count-in freezes game time).
+constexpr float kCaptionPop = 0.25f;
+constexpr float kCaptionStay = 1.8f;
+
 std::string KeyCaption(int32_t keys) { return "X   " + std::to_string(keys); }
 
 void SwitchOnNext(const std::vector<GameObject*>& objects, int32_t& next) {
@@ -41,6 +50,7 @@ void SwitchOn(GameObject* obj) {
 void GameManager::BuffPanelOn() {
   BuffButtonOnOff();
   isBuffRolled = false;
+  if (buffWonMark) buffWonMark->SetActive(false);
   buffIndex.clear();
   const int kinds = static_cast<int>(buffSprite.size());
   const int slots = static_cast<int>(buffImage.size());
@@ -93,6 +103,8 @@ void GameManager::ShrinkBuffButtons() {
 }
 
 void GameManager::RollBuff() {
+  // Only a held key pays for this spin, whatever a stale button lets through.
+  if (keyCount <= 0) return;
   keyCount -= 1;
   if (keyTxt) keyTxt->text = KeyCaption(keyCount);
   ShrinkBuffButtons();
@@ -138,7 +150,10 @@ void GameManager::SpinBuffWheel(float punch, float punchDuration) {
     Image* slot = w < static_cast<int>(buffImage.size()) ? buffImage[w] : nullptr;
     Tween pop;
     if (slot) pop = PunchScale(slot->transform, Vector3(punch), punchDuration, 10, 1);
-    if (w < static_cast<int>(buffIndex.size())) GetBuff(buffIndex[w]);
+    if (w < static_cast<int>(buffIndex.size())) {
+      ShowBuffWon(w);
+      GetBuff(buffIndex[w]);
+    }
     if (pop.IsActive())
       pop.OnComplete(leave);
     else
@@ -154,6 +169,29 @@ void GameManager::SpinBuffWheel(float punch, float punchDuration) {
   LocalRotateTo(&BuffCircle->transform, Vector3(0, 0, angle), kSpinTime, RotateMode::FastBeyond360)
       .SetEase(Ease::OutQuad)
       .OnComplete(land);
+}
+
+void GameManager::ShowBuffWon(int w) {
+  const int kind = buffIndex[w];
+  if (buffWonMark && w < static_cast<int>(buffImage.size()) && buffImage[w]) {
+    auto* ring = buffWonMark->GetComponent<RectTransform>();
+    ring->SetAnchoredPosition(buffImage[w]->gameObject->GetComponent<RectTransform>()->anchoredPosition());
+    buffWonMark->SetActive(true);
+  }
+  if (!buffWonObj || kind < 0 || kind >= static_cast<int>(std::size(kBuffNames))) return;
+  if (buffWonTxt) buffWonTxt->text = kBuffNames[kind];
+  if (buffWonIcon && kind < static_cast<int>(buffSprite.size())) buffWonIcon->sprite = buffSprite[kind];
+  Transform* caption = &buffWonObj->transform;
+  Tweens::Kill(caption);
+  caption->localScale = Vector3(0);
+  buffWonObj->SetActive(true);
+  GameObject* shown = buffWonObj;
+  ScaleTo(caption, 1, kCaptionPop).SetEase(Ease::OutBack).SetUpdate(true);
+  ScaleTo(caption, 0, kCaptionPop)
+      .SetEase(Ease::InBack)
+      .SetDelay(kCaptionStay)
+      .SetUpdate(true)
+      .OnComplete([shown] { shown->SetActive(false); });
 }
 
 void GameManager::GetBuff(int32_t index) {

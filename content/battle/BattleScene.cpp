@@ -5,6 +5,7 @@
 #include "content/battle/Arenas.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleHud.h"
+#include "content/battle/BuffWonCaption.h"
 #include "content/battle/BurstPools.h"
 #include "content/battle/ComboCaption.h"
 #include "content/battle/CountIn.h"
@@ -80,6 +81,7 @@ void BuildBattleScene() {
   BuildComboCaption(hud.safeArea, *gm);
   BuildFocusLine(hud.safeArea, *gm);
   BuildStartPanel(hud.safeArea, *gm);
+  BuildBuffWonCaption(hud.safeArea, *gm);
   // Over the start panel, whose dimmer lets touches through; under the revive offer and the defeat, which take
   // every touch.
   BuildHomeButton(hud.safeArea, *gm);

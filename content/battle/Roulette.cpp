@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "content/battle/BuffWonCaption.h"
 #include "content/battle/UprightPicture.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Button.h"
@@ -52,6 +53,7 @@ void BuildSectors(Transform* wheel) {
 }
 
 void BuildSlotPictures(Transform* wheel, GameManager& gm) {
+  BuildBuffWonMark(wheel, gm);
   for (int i = 0; i < 4; ++i) {
     const Vector2 at = Clockwise(SlotCentre(i), kIconRadius);
     Ui::CreateImage(wheel, "IconBack" + std::to_string(i), Sprite{SpriteShape::Circle}, Color(0, 0, 0, 0.16f),

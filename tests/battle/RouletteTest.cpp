@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include <glm/geometric.hpp>
+
 #include "battle/GameManager.h"
 #include "host/core/Math.h"
 #include "host/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "host/ui/Text.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
+#include "tests/battle/AdvertWorld.h"
 #include "tests/battle/BattleWorld.h"
 
 namespace {
@@ -141,6 +144,95 @@ TEST(Roulette, PaidAdvertSpinsForFreeAndItsCloseLeavesThePanelAlone) {
   EXPECT_NE(Granted::Kind(before, Granted::Of(gm)), -1);
   ASSERT_TRUE(b.WaitForCountIn());
 }
+
+// A stale key-spin button, or any other way in, spins nothing at 0 keys: no free buff and no "X   -1".
+TEST(Roulette, TheKeySpinWorksOnlyWhileAKeyIsHeld) {
+  BattleWorld b;
+  GameManager& gm = b.gm();
+  ASSERT_TRUE(b.WaitForStartPanel());
+  gm.keyCount = 0;
+  gm.BuffButtonOnOff();
+  const Granted before = Granted::Of(gm);
+  gm.RollBuff();
+  b.world().StepSeconds(2.5f);
+  EXPECT_EQ(gm.keyCount, 0);
+  EXPECT_EQ(gm.keyTxt->text, "X   1") << "the caption is left as it was";
+  EXPECT_EQ(Granted::Kind(before, Granted::Of(gm)), -1);
+  EXPECT_TRUE(Live(gm.buffButton[1]));
+  EXPECT_TRUE(Live(gm.buffButton[2]));
+  EXPECT_FALSE(gm.buffButton[0]->activeSelf());
+}
+
+// The player sees what the wheel won: the buff's name and picture over the panel, lasting into the count-in,
+// and a ring round the winning slot until the next panel.
+TEST(Roulette, TheWonBuffIsNamedAndItsSlotRinged) {
+  BattleWorld b;
+  GameManager& gm = b.gm();
+  ASSERT_TRUE(b.WaitForStartPanel());
+  EXPECT_FALSE(gm.buffWonObj->activeSelf());
+  const Granted before = Granted::Of(gm);
+  b.Tap(gm.buffButton[0]);
+  ASSERT_TRUE(b.RunFor(3, [&] { return gm.buffWonObj->activeSelf(); }));
+  const int kind = Granted::Kind(before, Granted::Of(gm));
+  ASSERT_NE(kind, -1);
+  static constexpr const char* kNames[] = {"BLADES!", "SHIELD!", "POWER UP!", "HEALTH UP!",
+                                           "FULL HEAL!", "DRAGON!", "LIGHTNING!", "BIG SWORD!"};
+  EXPECT_EQ(gm.buffWonTxt->text, kNames[kind]);
+  EXPECT_EQ(gm.buffWonIcon->sprite.shape, gm.buffSprite[kind].shape);
+  const int slot = static_cast<int>(std::find(gm.buffIndex.begin(), gm.buffIndex.end(), kind) - gm.buffIndex.begin());
+  ASSERT_LT(slot, 4);
+  EXPECT_TRUE(gm.buffWonMark->activeSelf());
+  EXPECT_LT(glm::distance(gm.buffWonMark->transform.position(), gm.buffImage[slot]->transform->position()), 1e-3f);
+
+  ASSERT_TRUE(b.RunFor(2, [&] { return std::abs(CardX(gm)) > 0.01f; }));
+  EXPECT_TRUE(gm.buffWonObj->activeSelf()) << "still up as the card leaves";
+  EXPECT_NEAR(gm.buffWonObj->transform.localScale.x, 1, 1e-3f);
+  ASSERT_TRUE(b.RunFor(3, [&] { return !gm.buffWonObj->activeSelf(); })) << "gone by itself";
+
+  ASSERT_TRUE(b.WaitForCountIn());
+  ASSERT_TRUE(b.WaitForFight());
+  ASSERT_TRUE(b.ClearWave());
+  EXPECT_FALSE(gm.buffWonMark->activeSelf()) << "a fresh wheel for the next small stage";
+}
+
+// A player with no key presses the advert spin: a paid advert spins and names the buff; any other outcome hands
+// back START and the advert spin after 3 s, never the key spin.
+class AdvertSpin : public testing::TestWithParam<AdOutcome> {};
+
+TEST_P(AdvertSpin, PaysWithASpinOrGivesThePanelBackWithoutTheKeySpin) {
+  AdvertWorld a;
+  BattleWorld& b = a.b;
+  GameManager& gm = b.gm();
+  ASSERT_TRUE(b.WaitForStartPanel());
+  gm.keyCount = 0;
+  gm.BuffButtonOnOff();
+  b.world().StepSeconds(0.3f);
+  const Granted before = Granted::Of(gm);
+  a.Prepare(GetParam());
+  b.Tap(gm.buffButton[2]);
+  for (GameObject* button : gm.buffButton) EXPECT_FALSE(button->GetComponent<Button>()->interactable);
+  a.Answer(GetParam());
+  if (GetParam() == AdOutcome::Pay) {
+    ASSERT_TRUE(b.RunFor(3, [&] { return gm.buffWonObj->activeSelf(); }));
+    EXPECT_NE(Granted::Kind(before, Granted::Of(gm)), -1);
+    EXPECT_TRUE(b.WaitForCountIn());
+    EXPECT_EQ(gm.keyCount, 0);
+    return;
+  }
+  b.world().StepSeconds(2.9f);
+  EXPECT_FALSE(Live(gm.buffButton[2]));
+  ASSERT_TRUE(b.RunFor(0.5f, [&] { return Live(gm.buffButton[1]) && Live(gm.buffButton[2]); }));
+  EXPECT_FALSE(gm.buffButton[0]->activeSelf());
+  EXPECT_EQ(Granted::Kind(before, Granted::Of(gm)), -1);
+  EXPECT_FALSE(gm.buffWonObj->activeSelf());
+  b.Tap(gm.buffButton[0]);
+  EXPECT_EQ(gm.keyCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roulette, AdvertSpin,
+                         testing::Values(AdOutcome::Pay, AdOutcome::CloseEarly, AdOutcome::FailToDisplay,
+                                         AdOutcome::NotReady),
+                         [](const auto& info) { return std::string(AdOutcomeName(info.param)); });
 
 struct SpinCase {
   const char* name;
