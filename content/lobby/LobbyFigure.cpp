@@ -17,7 +17,7 @@
 
 namespace {
 // Ahead of the figure and above it, looking back down the street at its face.
-constexpr Vector3 kCameraFromFigure{0, 3.3f, 12};
+constexpr Vector3 kCameraFromFigure{0, 3.9f, 14.5f};
 constexpr Vector3 kCameraTilt{17, 180, 0};
 constexpr Vector3 kFigureStart{0, 1, 1};
 
@@ -42,12 +42,14 @@ Prefab PurchaseBurst(const char* name, SpriteShape icon, Color from, Color to) {
                   ps->startSpeed = {1.5f, 3};
                   ps->gravity = -2.5f;
                   ps->drag = 1.2f;
-                  ps->startSize = {0.45f, 0.75f};
+                  ps->startSize = {0.55f, 0.9f};
                   ps->startColor = from;
                   ps->startColorAlt = to;
                   ps->endSize = 0.4f;
                   ps->sprite = Sprite{icon};
                   ps->simulationSpace = SimulationSpace::World;
+                  // Solid icons: glowing ones wash out over the pale street.
+                  ps->additive = false;
                 }};
 }
 

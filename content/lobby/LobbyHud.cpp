@@ -4,6 +4,7 @@
 
 #include "battle/InGameScaler.h"
 #include "content/battle/BattleEffects.h"
+#include "content/lobby/StageLabel.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -56,6 +57,14 @@ void BuildPurse(Transform* ui, LobbyCharMove& shop) {
   Ui::CreateImage(at, "Coin", Sprite{SpriteShape::Coin}, kGold, Vector2(104, 104), {-190, 0});
   // The figure's set-up writes the count before the first frame.
   shop.MoneyTxt = Bold(at, "MoneyTxt", "", 88, Color::White(), Vector2(360, 120), {50, 0});
+}
+
+// Under the purse: the stage the start button leads to.
+void BuildStageBadge(Transform* ui) {
+  Image* badge = Ui::CreateImage(ui, "StageBadge", Sprite{SpriteShape::Panel}, Color(1, 1, 1, 0.85f), Vector2(300, 80));
+  Hang(badge->gameObject, {0.5f, 1}, {0, -245});
+  auto* stage = badge->gameObject->AddComponent<StageLabel>();
+  stage->label = Bold(&badge->gameObject->transform, "StageTxt", "", 48, kInk, Vector2(290, 70), {0, 0});
 }
 
 void BuildUpgradeCard(Transform* tray, LobbyCharMove& shop, int index) {
@@ -123,6 +132,7 @@ LobbyHud BuildLobbyHud(LobbyCharMove& shop) {
   ui->AddComponent<InGameScaler>();
   hud.UI = ui;
   BuildPurse(&ui->transform, shop);
+  BuildStageBadge(&ui->transform);
   GameObject* cards = Ui::CreateObject("UpgradeCards", &ui->transform);
   Hang(cards, {0.5f, 0}, {0, 270});
   for (int i = 0; i < 3; ++i) BuildUpgradeCard(&cards->transform, shop, i);

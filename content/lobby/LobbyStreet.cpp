@@ -25,9 +25,9 @@ struct Palette {
 };
 
 Palette MakePalette() {
-  return {Lit({0.46f, 0.72f, 0.36f, 1}, "Grass"),     Lit({0.62f, 0.58f, 0.54f, 1}, "Road"),
-          Lit({0.68f, 0.64f, 0.6f, 1}, "Cobble"),       Lit({0.82f, 0.8f, 0.76f, 1}, "Kerb"),
-          Lit({0.86f, 0.78f, 0.66f, 1}, "Pavement"),   Lit({0.45f, 0.3f, 0.18f, 1}, "Trunk"),
+  return {Lit({0.46f, 0.72f, 0.36f, 1}, "Grass"),     Lit({0.5f, 0.45f, 0.42f, 1}, "Road"),
+          Lit({0.64f, 0.58f, 0.53f, 1}, "Cobble"),       Lit({0.7f, 0.66f, 0.6f, 1}, "Kerb"),
+          Lit({0.8f, 0.7f, 0.58f, 1}, "Pavement"),   Lit({0.45f, 0.3f, 0.18f, 1}, "Trunk"),
           Lit({0.3f, 0.62f, 0.3f, 1}, "Leaves"),       Lit({0.42f, 0.74f, 0.34f, 1}, "LeavesLight"),
           Lit({0.2f, 0.2f, 0.24f, 1}, "Iron"),         Glow({1, 0.8f, 0.4f, 0.35f}, "LampGlow"),
           Lit({0.6f, 0.4f, 0.22f, 1}, "Wood"),         Material::Make(Material::Shader::Unlit, {1, 0.9f, 0.6f, 1}, "Window"),
@@ -54,11 +54,12 @@ void BuildGround(Transform* street, const Palette& p) {
     Flat(Block(street, "Pavement", kBox, {side * 5.5f, 0.02f, middle}, {4, 0.12f, length}, p.pavement));
     Flat(Block(street, "Kerb", kBox, {side * 3.55f, 0.04f, middle}, {0.2f, 0.16f, length}, p.kerb));
   }
-  // Paler cobbles in rows across the road, so the walk reads as moving.
-  for (float z = kStreetFrom; z < kStreetTo; z += 2.5f)
-    for (int lane = -1; lane <= 1; ++lane)
-      Flat(Block(street, "Cobble", kBox, {lane * 2.2f + (static_cast<int>(z) % 2 ? 0.5f : -0.5f), 0.01f, z},
-                 {1.4f, 0.04f, 0.9f}, p.cobble));
+  // Paving stones in staggered rows across the road, so the walk reads as moving.
+  int row = 0;
+  for (float z = kStreetFrom; z < kStreetTo; z += 1.7f, ++row)
+    for (int stone = 0; stone < 4; ++stone)
+      Flat(Block(street, "Cobble", kBox, {-2.55f + stone * 1.7f + (row % 2 ? 0.4f : -0.1f), 0.01f, z},
+                 {1.45f, 0.04f, 1.3f}, row % 3 ? p.cobble : p.kerb));
 }
 
 // A house facing the road from one side: walls, a gabled roof, a door, windows that glow warm.
