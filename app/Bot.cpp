@@ -30,6 +30,7 @@ constexpr float kBulletDanger = 3.5f;
 constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
+constexpr int kReadFrames = 30;
 
 // In the lobby a player buys what the purse allows, attack first, then health, then SP, before starting.
 constexpr std::string_view kShopOrder[] = {"AttackUpgradeBtn", "HPUpgradeBtn", "SPUpgradeBtn"};
@@ -187,9 +188,16 @@ void Bot::Decide(Engine& engine) {
   const bool fighting = hero && hero->enabled() && hero->isActiveAndEnabled() && !hero->isDead;
   if (!fighting || engine.time.timeScale == 0) {
     if (hand_ != Hand::Up) Lift();
-    if (Button* b = ButtonToPress()) {
+    Button* b = ButtonToPress();
+    // A player reads what a panel offers before pressing: the same button stays in view a moment first.
+    if (b != looking_) {
+      looking_ = b;
+      lookFrames_ = 0;
+    }
+    if (b && ++lookFrames_ >= kReadFrames) {
       Tap(ScreenCentre(*b->gameObject));
       waitFrames_ = 20;  // a player looks at what the press did before pressing again
+      looking_ = nullptr;
     }
     return;
   }

@@ -37,6 +37,9 @@ class Bot {
   Vector2 touchDown_{0, 0};
   int tapFrames_ = 0;
   int waitFrames_ = 0;
+  // The button the bot is reading before it presses it (compared, never followed), and for how long.
+  const Button* looking_ = nullptr;
+  int lookFrames_ = 0;
   int progressFrames_ = 0;
   int detourFrames_ = 0;
   float detourSide_ = 1;

@@ -36,10 +36,9 @@ void BuildDefeatCard(Transform* ui, GameManager& gm) {
   Image* card = Card(ui, "LosePaper", Vector2(900, 1000), Vector2(0, -60));
   Transform* c = &card->gameObject->transform;
   gm.loseStageTxt = Bold(c, "loseStageTxt", "Stage 1", 96, kInk, Vector2(800, 120), Vector2(0, 370));
-  Icon(c, "Skull", SpriteShape::Cross, kRibbon, 70, Vector2(0, 260));
-  Bold(c, "EarnedLabel", "COINS EARNED", 46, kCardEdge, Vector2(700, 70), Vector2(0, 170));
-  Icon(c, "CoinIcon", SpriteShape::Coin, kGold, 110, Vector2(-150, 60));
-  gm.loseTxt = Bold(c, "loseTxt", "0", 100, kInk, Vector2(400, 120), Vector2(130, 60));
+  Bold(c, "EarnedLabel", "COINS EARNED", 46, kCardEdge, Vector2(700, 70), Vector2(0, 220));
+  Icon(c, "CoinIcon", SpriteShape::Coin, kGold, 110, Vector2(-150, 100));
+  gm.loseTxt = Bold(c, "loseTxt", "0", 100, kInk, Vector2(400, 120), Vector2(130, 100));
   gm.loseTxt->alignment = TextAnchor::MiddleLeft;
 
   GameManager* controller = &gm;

@@ -17,7 +17,7 @@ Image* Ribbon(Transform* parent, const std::string& name, const std::string& tit
   Image* rim = Ui::CreateImage(parent, name, Sprite{SpriteShape::Panel}, Color::White(), size, at);
   Transform* t = &rim->gameObject->transform;
   Ui::CreateImage(t, "Face", Sprite{SpriteShape::Panel}, color, size - Vector2(16));
-  Bold(t, "Title", title, static_cast<int>(size.y * 0.55f), Color::White(), size, Vector2(0));
+  Bold(t, "Title", title, static_cast<int>(size.y * 0.5f), Color::White(), size, Vector2(0));
   return rim;
 }
 

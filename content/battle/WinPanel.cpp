@@ -54,7 +54,7 @@ void BuildWinPanel(Transform* ui, GameManager& gm) {
   card->gameObject->SetActive(false);
   gm.WinPanel = card->gameObject;
 
-  Image* banner = Ribbon(ui, "BossClearObj", "BOSS CLEAR!", kRibbon, Vector2(820, 190), Vector2(0, 640));
+  Image* banner = Ribbon(ui, "BossClearObj", "BOSS CLEAR!", kRibbon, Vector2(880, 190), Vector2(0, 640));
   banner->gameObject->SetActive(false);
   gm.BossClearObj = banner->gameObject;
 }

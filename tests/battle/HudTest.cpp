@@ -2,8 +2,11 @@
 
 #include "battle/GameManager.h"
 #include "battle/InGameScaler.h"
+#include "battle/UIManager.h"
 #include "host/render/AmbientOcclusionEffect.h"
 #include "host/render/Camera.h"
+#include "host/time/Time.h"
+#include "host/ui/Text.h"
 #include "tests/battle/BattleWorld.h"
 #include "tests/support/TestWorld.h"
 
@@ -50,4 +53,28 @@ TEST_P(FrameRate, BelowFortyFiveAtTheCountInDropsTheOcclusionEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRate, testing::Values(RateCase{44.9f, false}, RateCase{45.0f, true}));
+
+// The simple reward choice: three captions drawn from the examples, each remembering which it shows; a choice
+// closes it and lets time run again.
+TEST(RewardChoice, FillsItsCaptionsFromTheExamplesAndClosesOnAChoice) {
+  TestWorld w;
+  auto* ui = w.Make("Canvas")->AddComponent<UIManager>();
+  ui->JoystickBack = w.Make("JoystickBack");
+  ui->WinPanel = w.Make("WinPanel");
+  ui->WinPanel->SetActive(false);
+  for (int i = 0; i < 3; ++i) ui->RewardText.push_back(w.Make("RewardText")->AddComponent<Text>());
+  ui->rewardExample = {"+10 damage", "+50 health", "Shield"};
+  ui->WinPanelOn();
+  EXPECT_FALSE(ui->JoystickBack->activeSelf());
+  EXPECT_TRUE(ui->WinPanel->activeSelf());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_GE(ui->rewardarrIndex[i], 0);
+    ASSERT_LT(ui->rewardarrIndex[i], 3);
+    EXPECT_EQ(ui->RewardText[i]->text, ui->rewardExample[ui->rewardarrIndex[i]]);
+  }
+  w.SetTimeScale(0);
+  ui->RewardBtn(1);
+  EXPECT_FALSE(ui->WinPanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+}
 }  // namespace
