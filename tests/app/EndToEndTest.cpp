@@ -73,7 +73,7 @@ TEST_F(EndToEnd, TheBotPlaysAStageWithTraps) {
   EXPECT_EQ(SaveStore::Default().Saves().GetInt("Money", -1), 10 + r.kills * 16);
 }
 
-TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyAndWarpsIntoTheBattle) {
+TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyWarpsInAndComesBackToBuyMore) {
   Options o = Autoplay(1);
   o.scene.clear();
   HeadlessSession session(o);
@@ -94,4 +94,17 @@ TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyAndWarpsIntoTheBattle) {
   EXPECT_EQ(r.hpLevel, 0);
   EXPECT_EQ(SaveStore::Default().Saves().GetInt("AttackLevel", -1), 1);
   EXPECT_EQ(DataManager::instance->AttackLevel, 1);
+
+  // Whether the stage is won or lost, the battle ends in the lobby, where the coins earned buy more.
+  for (int f = 0; f < 60 * 60 * 10 && session.report().lobbyVisits < 2; ++f) {
+    session.Advance();
+    ASSERT_FALSE(session.report().stuck) << session.report().stuckWhere;
+  }
+  ASSERT_EQ(session.report().lobbyVisits, 2);
+  for (int f = 0; f < 60 * 20 && SceneManager::ActiveSceneName() != "Game"; ++f) session.Advance();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+  EXPECT_GT(session.report().coinsSpent, 10);
+  const StoreTable& saves = SaveStore::Default().Saves();
+  EXPECT_GT(saves.GetInt("AttackLevel", 0) + saves.GetInt("HPLevel", 0) + saves.GetInt("SPLevel", 0), 1);
+  EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
 }
