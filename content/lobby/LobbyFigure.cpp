@@ -95,9 +95,11 @@ GameObject* BuildWarp(Transform* camera, Vector3 feet) {
   rings->startSpeed = {0, 0};
   rings->startSize = {0.5f, 0.5f};
   rings->endSize = 9;
-  rings->startColor = rings->startColorAlt = Color(0.4f, 0.9f, 1, 0.95f);
+  rings->startColor = rings->startColorAlt = Color(0.15f, 0.65f, 1, 0.9f);
   rings->sprite = Sprite{SpriteShape::Ring};
   rings->renderMode = ParticleRenderMode::Horizontal;
+  // Solid blue reads on the pale stones, where a glow would wash out.
+  rings->additive = false;
   GameObject* column = GameObject::Create("Column", &warp->transform);
   ParticleSystem* rise = AddOneShotBurst(column, 50, {0.8f, 1.3f});
   rise->duration = 1.5f;
@@ -107,8 +109,9 @@ GameObject* BuildWarp(Transform* camera, Vector3 feet) {
   rise->startSpeed = {2, 5};
   rise->gravity = -3;
   rise->startSize = {0.2f, 0.45f};
-  rise->startColor = {0.4f, 0.9f, 1, 1};
-  rise->startColorAlt = {1, 1, 1, 1};
+  rise->startColor = {0.2f, 0.7f, 1, 1};
+  rise->startColorAlt = {0.6f, 0.95f, 1, 1};
+  rise->additive = false;
   rise->sprite = Sprite{SpriteShape::Spark};
   warp->SetActive(false);
   return warp;
