@@ -23,6 +23,9 @@
 
 namespace {
 constexpr std::int64_t kPriceFactor[3] = {4, 8, 25};
+// The progress store keeps no level beyond these: the last one a 32-bit price reaches.
+constexpr std::int32_t kTopLevel[3] = {DataManager::kMaxAttackLevel, DataManager::kMaxHPLevel,
+                                       DataManager::kMaxSPLevel};
 constexpr Vector3 kStreetStart{0, 1, 1};
 }  // namespace
 
@@ -82,7 +85,7 @@ void LobbyCharMove::UpgradeButtonOnOff() {
     const std::int32_t price = UpgradePrice(i, level);
     if (upgradeLevelTxt[i]) upgradeLevelTxt[i]->text = "LV . " + std::to_string(static_cast<std::int64_t>(level) + 1);
     if (upgradeCostTxt[i]) upgradeCostTxt[i]->text = std::to_string(price);
-    if (upgradeBlackImage[i]) upgradeBlackImage[i]->SetActive(data.Money < price);
+    if (upgradeBlackImage[i]) upgradeBlackImage[i]->SetActive(data.Money < price || level >= kTopLevel[i]);
   }
 }
 
@@ -91,8 +94,8 @@ void LobbyCharMove::UpgradeBtn(int index) {
   DataManager& data = *DataManager::instance;
   std::int32_t& level = LevelOf(index);
   const std::int32_t price = UpgradePrice(index, level);
-  // The cover is only a hint: a tap the purse cannot pay does nothing.
-  if (data.Money < price) return;
+  // The cover is only a hint: a tap the purse cannot pay, or on a level at the top, does nothing.
+  if (data.Money < price || level >= kTopLevel[index]) return;
   if (SoundManager::instance) SoundManager::instance->Play(kCoinSound);
   data.Money -= price;
   if (MoneyTxt) {
@@ -110,7 +113,7 @@ void LobbyCharMove::UpgradeBtn(int index) {
   }
   if (UpgradeCircleEffect[index]) UpgradeCircleEffect[index]->SetActive(false);
 
-  if (level < std::numeric_limits<std::int32_t>::max()) ++level;
+  ++level;
   // The level-up show belongs to a new look: only attack and health levels change the weapon or the armour,
   // and only every fifth level until the last tier.
   const bool newLook = index == Attack ? WeaponTier() != cur_Weapon : index == Health && ArmorTier() != cur_Armor;
@@ -129,8 +132,7 @@ void LobbyCharMove::UpgradeBtn(int index) {
   if (!row.empty()) UpgradeEffectindex[index] = static_cast<std::int32_t>((next + 1) % row.size());
   if (UpgradeCircleEffect[index]) UpgradeCircleEffect[index]->SetActive(true);
   UpgradeButtonOnOff();
-  data.SaveUpgrade();
-  data.SaveMoney();
+  data.SavePurchase();
 }
 
 void LobbyCharMove::ChangeArmor() {

@@ -137,6 +137,8 @@ void DataManager::SaveMoney() { Saves().SetInt("Money", Money); }
 
 void DataManager::SaveTuto() { Saves().SetInt("TutoCount", TutoCount); }
 
+void DataManager::SavePurchase() { Write(Saves(), *this, {"AttackLevel", "HPLevel", "SPLevel", "Money"}); }
+
 void DataManager::AddMoney(int64_t coins) {
   Money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Money} + coins, 0, kMaxInt));
 }

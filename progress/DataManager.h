@@ -69,6 +69,9 @@ class DataManager : public Component {
   void SaveRVIS();
   void SaveMoney();
   void SaveTuto();
+  // A lobby purchase: the three levels and the purse together, so that no crash keeps a level without its
+  // price or takes the price without the level.
+  void SavePurchase();
   void SetDefaultSetting();
   // Adds coins (or takes them, when negative), the purse staying within 0 and the 32-bit maximum.
   void AddMoney(int64_t coins);

@@ -88,6 +88,23 @@ TEST(UpgradePrice, AHugeSavedLevelPricesAtThePurseLimitInsteadOfOverflowing) {
   EXPECT_GT(LobbyCharMove::UpgradePrice(0, 20000), 0);
 }
 
+// A level at the top of what the store keeps sells no further, however full the purse.
+TEST(UpgradeShop, ALevelAtTheTopIsCoveredAndATapBuysNothing) {
+  const int top[3] = {23170, 16383, 9268};
+  LobbyWorld lobby;
+  lobby.saves().SetInt("StageIndex", 0);
+  for (int i = 0; i < 3; ++i) lobby.saves().SetInt(kLevelKeys[i], top[i]);
+  lobby.saves().SetInt("Money", INT_MAX);
+  LobbyCharMove& shop = lobby.OpenLobby();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(shop.upgradeBlackImage[i]->activeSelf()) << kLevelKeys[i];
+    shop.UpgradeBtn(i);
+    EXPECT_EQ(lobby.saves().GetInt(kLevelKeys[i], -1), top[i]);
+  }
+  EXPECT_EQ(DataManager::instance->Money, INT_MAX);
+  EXPECT_EQ(lobby.saves().GetInt("Money", -1), INT_MAX);
+}
+
 struct LookCase {
   const char* name;
   int index;
