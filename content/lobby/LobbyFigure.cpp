@@ -159,7 +159,7 @@ LobbyFigure BuildLobbyFigure() {
   camera->transform.SetRotation(Math::Euler(kCameraTilt));
   auto* lens = camera->AddComponent<Camera>();
   lens->fieldOfView = 40;
-  lens->farClipPlane = 220;
+  lens->farClipPlane = 120;
   lens->backgroundColor = {0.55f, 0.78f, 0.96f, 1};
   camera->AddComponent<OutlineEffect>();
   built.camera = camera;

@@ -15,7 +15,7 @@ constexpr Mesh kSphere = Mesh::Primitive(PrimitiveType::Sphere);
 constexpr Mesh kCylinder = Mesh::Primitive(PrimitiveType::Cylinder);
 
 // The street runs along z; the road is 7 wide, the pavements reach the house fronts at |x| = 7.5.
-constexpr float kStreetFrom = -70, kStreetTo = 130;
+constexpr float kStreetFrom = -60, kStreetTo = 112;
 constexpr float kHouseFront = 7.5f;
 constexpr float kHouseSpacing = 11;
 
@@ -36,7 +36,9 @@ Palette MakePalette() {
 
 MeshRenderer* Block(Transform* parent, const char* name, Mesh mesh, Vector3 at, Vector3 size,
                     const std::shared_ptr<Material>& m, Vector3 turn = Vector3(0)) {
-  return AddPart(parent, name, mesh, {at, turn, size}, m);
+  MeshRenderer* r = AddPart(parent, name, mesh, {at, turn, size}, m);
+  r->outlined = false;
+  return r;
 }
 
 // Flat ground pieces: no outline (seen from a low camera, a long slab's hull would cover the street) and no

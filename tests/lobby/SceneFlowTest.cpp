@@ -6,6 +6,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/time/Time.h"
+#include "host/tweens/Tween.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "lobby/LobbyCharMove.h"
@@ -48,6 +49,9 @@ TEST(SceneFlow, SplashThenLobbyThenTheWarpIntoTheBattleWithOneProgressStoreThrou
   flow.world().StepSeconds(5);
   EXPECT_GT(shop->transform->position().z, startZ + 0.2f);
 
+  // A tween of the whole run started in the lobby does not live on into the battle.
+  static const int marker = 0;
+  Tweens::DelayedCall(60, [] {}).SetTarget(&marker, nullptr);
   // Two presses of start run one warp.
   const double pressedAt = Time::realtimeSinceStartup();
   flow.Tap(*shop->GameStartBtn);
@@ -56,6 +60,7 @@ TEST(SceneFlow, SplashThenLobbyThenTheWarpIntoTheBattleWithOneProgressStoreThrou
   ASSERT_TRUE(flow.RunUntilScene("Game", 60 * 5));
   // One frame, 0.3 s, 0.5 s of delay, a second of sinking, a third of a second of fade and half a second of black.
   EXPECT_NEAR(Time::realtimeSinceStartup() - pressedAt, 2.6, 0.2);
+  EXPECT_FALSE(Tweens::IsTweening(&marker));
   EXPECT_EQ(DataManager::instance, store);
   EXPECT_EQ(LiveDataManagers(), 1);
   flow.world().Step();
