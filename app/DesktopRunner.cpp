@@ -15,6 +15,7 @@
 #include "content/GameScenes.h"
 #include "host/audio/AudioClips.h"
 #include "host/audio/AudioWorld.h"
+#include "host/ads/SimulatedAdNetwork.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/ui/UiSystem.h"
@@ -54,6 +55,9 @@ int RunDesktop(const Options& options) {
     target = std::make_unique<OffscreenTarget>();
     if (!target->Create(options.windowWidth, options.windowHeight)) return Fail("no off-screen image to draw into");
   }
+  // The advertising network outlives the engine, whose scenes hold on to it.
+  SimulatedAdNetwork ads(AdSettings::Load());
+  AdNetwork::SetPlatform(&ads);
   Engine engine(options.seed);
   RegisterGameScenes(engine.scenes);
   AudioDevice audio;

@@ -5,7 +5,9 @@
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
-HeadlessSession::HeadlessSession(const Options& options) : engine_(std::make_unique<Engine>(options.seed)) {
+HeadlessSession::HeadlessSession(const Options& options)
+    : ads_(AdSettings::Load()), engine_(std::make_unique<Engine>(options.seed)) {
+  AdNetwork::SetPlatform(&ads_);
   RegisterGameScenes(engine_->scenes);
   first_ = options.scene.empty() ? FirstSceneName() : options.scene;
   ok_ = engine_->scenes.Has(first_);

@@ -8,6 +8,7 @@
 #include "app/Bot.h"
 #include "app/Options.h"
 #include "app/RunMonitor.h"
+#include "host/ads/SimulatedAdNetwork.h"
 #include "host/audio/AudioCapture.h"
 
 class Engine;
@@ -30,6 +31,8 @@ class HeadlessSession {
   const RunReport& report() const { return monitor_.report(); }
 
  private:
+  // The desktop's advertising network; made before the engine and gone after it, whose scenes hold on to it.
+  SimulatedAdNetwork ads_;
   std::unique_ptr<Engine> engine_;
   std::optional<Bot> bot_;
   RunMonitor monitor_;

@@ -17,6 +17,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "monetisation/AdsManager.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
 
@@ -45,7 +46,7 @@ void GameManager::Start() {
   FrameCheck();
   if (!DataManager::instance->isBannerOn) {
     DataManager::instance->isBannerOn = true;
-    // The banner is shown here (AdsManager ShowBanner) once the advert facade exists.
+    if (AdsManager* ads = AdsManager::instance) ads->ShowBanner();
   }
 }
 

@@ -20,6 +20,7 @@
 #include "progress/DataManager.h"
 #include "progress/EquipTier.h"
 #include "scenes/Loading.h"
+#include "monetisation/TimeInterstitialShower.h"
 
 namespace {
 constexpr std::int64_t kPriceFactor[3] = {4, 8, 25};
@@ -52,7 +53,7 @@ void LobbyCharMove::Start() {
   // The lobby runs at normal speed whatever moment of a battle it was left from (the home button works during
   // the count-in, when the battle stands still).
   Time::SetTimeScale(1);
-  // The interstitial timer is asked here (CheckTimeAndShowInterstitial) once the advert facade exists.
+  if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->CheckTimeAndShowInterstitial();
   if (BgmManager* music = BgmManager::instance) {
     music->FadeInMusic();
     music->Play(kLobbyTrack);

@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/storage/SaveStore.h"
 #include "host/tweens/Tween.h"
+#include "monetisation/AdsManager.h"
 
 namespace {
 StoreTable& Saves() { return SaveStore::Default().Saves(); }
@@ -71,8 +72,10 @@ void DataManager::Awake() {
     // The front end already runs at 60 frames per second without vertical sync, and the pointer is the first
     // touch only, so there is nothing to switch here.
     MonsterCSV = CSVReader::Read("MonsterCSV");
-    // The advert facade's first rewarded advert and banner are requested here (LoadRewardedAdAtFirst,
-    // LoadBannerAtFirst) once the facade exists.
+    if (AdsManager* ads = AdsManager::instance) {
+      ads->LoadRewardedAdAtFirst();
+      ads->LoadBannerAtFirst();
+    }
     isBannerOn = false;
   }
   const StoreTable& saves = Saves();

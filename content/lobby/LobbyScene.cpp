@@ -6,12 +6,15 @@
 #include "content/lobby/LobbyFolk.h"
 #include "content/lobby/LobbyHud.h"
 #include "content/lobby/LobbyStreet.h"
+#include "content/monetisation/AdsObject.h"
 #include "host/scene/GameObject.h"
 #include "lobby/LobbyCharMove.h"
 #include "scenes/Loading.h"
 
 void BuildLobbyScene() {
-  // The progress store wakes first: the shop and the figure's looks read the saved levels.
+  // The advert facade wakes first, then the progress store, which asks it for the first adverts: the shop and
+  // the figure's looks read the saved levels.
+  BuildAdsManager();
   BuildDataManager();
   BuildSoundPlayers();
   BuildLobbyStreet();

@@ -1,6 +1,7 @@
 #pragma once
-// The object that carries the advert facade, kept across scene loads. No rewarded network is plugged in here:
-// until one is, every rewarded advert counts as not shown.
+// The object that carries the advert facade and the interstitial timer, kept across scene loads. The facade
+// starts the platform's advertising network, if the front end offers one; without one every rewarded advert
+// counts as not shown.
 class GameObject;
 
 GameObject* BuildAdsManager();

@@ -4,6 +4,7 @@
 #include "content/audio/SoundPlayers.h"
 #include "content/battle/ProgressObject.h"
 #include "content/lobby/LobbyScene.h"
+#include "content/monetisation/AdsObject.h"
 #include "host/render/Camera.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -38,7 +39,9 @@ void BuildLogo(Transform* screen) {
 }  // namespace
 
 void BuildSplashScene() {
-  // The first copy of the progress store, kept for the whole run.
+  // The first copies of the advert facade and of the progress store (which asks the facade for the first
+  // adverts), kept for the whole run.
+  BuildAdsManager();
   BuildDataManager();
   BuildSoundPlayers();
   GameObject* camera = GameObject::Create("Main Camera");

@@ -27,7 +27,7 @@ class AdvertWorld {
  public:
   explicit AdvertWorld(SavedProgress progress = {}) : b(progress) {
     b.world().RegisterScene("Lobby", [] { GameObject::Create("LobbyStandIn"); });
-    AdsManager::instance->SetRewardedNetwork(&ads);
+    AdsManager::instance->SetNetwork(&ads);
   }
 
   // The advert's outcome is chosen before its button is pressed: a network that is not ready answers at once.

@@ -1,17 +1,33 @@
 #pragma once
-// A rewarded-advert network that a test answers by hand: it is ready when told, records what was asked of it,
-// and plays out the advert being shown as the test says: paid (reward, then close), closed early, or failed to
-// display.
-#include "monetisation/RewardedAdNetwork.h"
+// An advertising network that a test answers by hand: it starts at once, is ready when told, records what was
+// asked of it, and plays out the rewarded advert being shown as the test says: paid (reward, then close), closed
+// early, or failed to display.
+#include <string>
 
-class TestAdNetwork : public RewardedAdNetwork {
+#include "host/ads/AdNetwork.h"
+
+class TestAdNetwork : public AdNetwork {
  public:
   bool ready = true;
   int shows = 0;
   int loads = 0;
+  int interstitialLoads = 0;
+  bool bannerShown = false;
 
-  void SetListener(RewardedAdListener* listener) override { listener_ = listener; }
-  void LoadRewardedAd() override { ++loads; }
+  void SetListener(AdNetworkListener* listener) override { listener_ = listener; }
+  void SetSdkKey(const std::string& /*key*/) override {}
+  void SetUserId(const std::string& /*id*/) override {}
+  void Initialize() override {
+    if (listener_) listener_->OnSdkInitialized();
+  }
+  void SetHasUserConsent(bool /*consent*/) override {}
+  void CreateBanner(const std::string& /*unit*/) override {}
+  void ShowBanner() override { bannerShown = true; }
+  void HideBanner() override { bannerShown = false; }
+  void LoadInterstitial(const std::string& /*unit*/) override { ++interstitialLoads; }
+  bool IsInterstitialReady() const override { return false; }
+  void ShowInterstitial() override {}
+  void LoadRewardedAd(const std::string& /*unit*/) override { ++loads; }
   bool IsRewardedAdReady() const override { return ready; }
   void ShowRewardedAd() override {
     ++shows;
@@ -22,7 +38,7 @@ class TestAdNetwork : public RewardedAdNetwork {
   bool showing() const { return showing_; }
   void Pay() {
     if (!End()) return;
-    listener_->OnRewardedAdReceivedReward();
+    listener_->OnRewardedAdReceivedReward("unit", "reward", 1);
     listener_->OnRewardedAdHidden();
   }
   void CloseEarly() {
@@ -38,6 +54,6 @@ class TestAdNetwork : public RewardedAdNetwork {
     showing_ = false;
     return was;
   }
-  RewardedAdListener* listener_ = nullptr;
+  AdNetworkListener* listener_ = nullptr;
   bool showing_ = false;
 };

@@ -1,0 +1,41 @@
+// The interstitial: kept loaded, shown behind the loading cover, counted when it closes.
+#include "host/scene/GameObject.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/TimeInterstitialShower.h"
+#include "progress/DataManager.h"
+
+void AdsManager::LoadInterstitial() {
+  if (network_ && ready_) network_->LoadInterstitial(interstitialAdUnitId);
+}
+
+void AdsManager::ShowInterstitial() {
+  if (!network_ || !network_->IsInterstitialReady()) return;
+  SetLoadingPanel(true);
+  network_->ShowInterstitial();
+}
+
+void AdsManager::OnInterstitialLoaded() { retryAttempt_IS = 0; }
+
+void AdsManager::OnInterstitialLoadFailed(const std::string& /*unit*/, int /*errorCode*/) {
+  retryAttempt_IS += 1;
+  StartCoroutine(RetryCor(retryAttempt_IS, false));
+}
+
+void AdsManager::OnInterstitialDisplayFailed() {
+  SetLoadingPanel(false);
+  LoadInterstitial();
+}
+
+void AdsManager::OnInterstitialHidden() {
+  if (DataManager* data = DataManager::instance) {
+    data->IS_totalCount += 1;
+    data->SaveRVIS();
+  }
+  SetLoadingPanel(false);
+  if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->ResetTime();
+  LoadInterstitial();
+}
+
+void AdsManager::SetLoadingPanel(bool on) {
+  if (pannelLoading) pannelLoading->SetActive(on);
+}
