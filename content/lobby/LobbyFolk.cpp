@@ -133,8 +133,8 @@ void BuildLobbyFolk() {
       Walker(3, {{-4.2f, 0, 50}, {-4.2f, 0, 98}, {-4.8f, 0, 98}, {-4.8f, 0, 50}}, 1.8f),
       Walker(4, {{-2.5f, 0, 66}, {2.5f, 0, 66}, {2.5f, 0, 66.7f}, {-2.5f, 0, 66.7f}}, 1.0f),
       // Strollers on the road beside the figure, one each way.
-      Walker(2, {{-2.9f, 0, -25}, {-2.9f, 0, 100}}, 1.45f),
-      Walker(5, {{2.8f, 0, 100}, {2.8f, 0, -25}}, 1.3f),
+      Walker(2, {{-2.9f, 0, -25}, {-2.9f, 0, 100}, {-2.4f, 0, 100}, {-2.4f, 0, -25}}, 1.45f),
+      Walker(5, {{2.8f, 0, 100}, {2.8f, 0, -25}, {2.3f, 0, -25}, {2.3f, 0, 100}}, 1.3f),
       // Shoppers at the stalls, and a pair chatting on the pavement.
       Stayer(5, Stay::Stand, {5.35f, 0, 18.4f}, 90),
       Stayer(2, Stay::Stand, {-5.35f, 0, 27.6f}, -90),
