@@ -1,6 +1,8 @@
 // The facade's start-up, its banner and the routing of rewarded adverts to the battle.
 #include "monetisation/AdsManager.h"
 
+#include <limits>
+
 #include "battle/GameManager.h"
 #include "host/ads/AdSettings.h"
 #include "host/scene/GameObject.h"
@@ -121,7 +123,8 @@ void AdsManager::OnRewardedAdReceivedReward(const std::string& /*unit*/, const s
   if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->ResetTime();
   if (!RoutePaid(RewardIndex)) return;
   if (DataManager* data = DataManager::instance) {
-    data->RV_totalCount += 1;
+    // The count stops at the top of what the save keeps.
+    if (data->RV_totalCount < std::numeric_limits<int32_t>::max()) data->RV_totalCount += 1;
     data->SaveRVIS();
   }
 }

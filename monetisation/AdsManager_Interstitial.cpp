@@ -1,4 +1,6 @@
 // The interstitial: kept loaded, shown behind the loading cover, counted when it closes.
+#include <limits>
+
 #include "host/scene/GameObject.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/TimeInterstitialShower.h"
@@ -28,7 +30,8 @@ void AdsManager::OnInterstitialDisplayFailed() {
 
 void AdsManager::OnInterstitialHidden() {
   if (DataManager* data = DataManager::instance) {
-    data->IS_totalCount += 1;
+    // The count stops at the top of what the save keeps.
+    if (data->IS_totalCount < std::numeric_limits<int32_t>::max()) data->IS_totalCount += 1;
     data->SaveRVIS();
   }
   SetLoadingPanel(false);

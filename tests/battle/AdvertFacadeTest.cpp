@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/ui/Button.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/TimeInterstitialShower.h"
+#include "progress/DataManager.h"
 #include "tests/battle/BattleWorld.h"
 
 namespace {
@@ -192,4 +194,22 @@ TEST(AdvertFacade, TheInterstitialWaitsForItsInterval) {
   EXPECT_FALSE(a.CardUp()) << "the close starts the interval again";
 }
 
+// Counts saved at the top of their range stay there: one more would overflow.
+TEST(AdvertFacade, CountsAtTheTopStayThere) {
+  SimulatedAdverts a;
+  ASSERT_TRUE(a.b->WaitForStartPanel());
+  DataManager& data = *DataManager::instance;
+  data.RV_totalCount = data.IS_totalCount = std::numeric_limits<int32_t>::max();
+  a.OutOfKeys();
+  a.b->Tap(a.gm().buffButton[2]);
+  ASSERT_TRUE(a.b->RunFor(4.5f, [&] { return a.gm().buffWonObj->activeSelf(); }));
+  EXPECT_EQ(Saved("RV_totalCount"), std::numeric_limits<int32_t>::max());
+  a.b->world().StepSeconds(1.5f);
+  TimeInterstitialShower& shower = *TimeInterstitialShower::instance;
+  shower.interval = 0;
+  shower.CheckTimeAndShowInterstitial();
+  ASSERT_TRUE(a.CardUp());
+  a.b->Tap(a.net.card()->closeButton());
+  EXPECT_EQ(Saved("IS_totalCount"), std::numeric_limits<int32_t>::max());
+}
 }  // namespace
