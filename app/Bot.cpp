@@ -1,15 +1,19 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "battle/GameManager.h"
+#include "bosses/BossMove.h"
+#include "bosses/skills/BossSkillReady.h"
 #include "enemies/AI.h"
 #include "enemies/markings/EnemyCircleAttack.h"
 #include "host/physics/SphereCollider.h"
 #include "host/core/Engine.h"
 #include "host/render/Camera.h"
+#include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
@@ -27,6 +31,8 @@ constexpr float kDodgeAtGauge = 0.45f;
 constexpr float kMeleeReach = 8.0f;
 constexpr float kDangerMargin = 1.5f;
 constexpr float kBulletDanger = 3.5f;
+// Boss markings are left with room to spare: their strikes are heavy.
+constexpr float kBossMargin = 2.0f;
 constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
@@ -109,6 +115,7 @@ Vector3 Bot::Escape(const Vector3& hero) {
       if (len < radius) away += (len > 1e-3f ? d / len : Vector2(1, 0)) * (radius - len);
     }
   }
+  DodgeBossMarkings(hero, away);
   for (GameObject* b : gm->BulletList) {
     if (!b || !b->activeInHierarchy()) continue;
     const Vector2 d = Flat(hero - b->transform.position());
@@ -121,6 +128,38 @@ Vector3 Bot::Escape(const Vector3& hero) {
     away += side * (kBulletDanger - len);
   }
   return {away.x, 0, away.y};
+}
+
+void Bot::DodgeBossMarkings(const Vector3& hero, Vector2& away) const {
+  const GameManager* gm = GameManager::instance;
+  const BossMove* boss = gm && gm->BossTemp ? gm->BossTemp->GetComponent<BossMove>() : nullptr;
+  if (!boss || boss->IsBossDead()) return;
+  for (GameObject* piece : boss->AttackPieces()) {
+    if (!piece->activeInHierarchy() || !piece->GetComponent<BossSkillReady>()) continue;
+    // The plate is the marking's first picture; a released marking has turned it clear.
+    const MeshRenderer* plate = piece->GetComponentInChildren<MeshRenderer>();
+    if (!plate || plate->sharedMaterial()->color.a <= 0) continue;
+    const Transform& t = *plate->transform;
+    const Vector3 size = t.lossyScale();
+    if (plate->mesh.type == PrimitiveType::Quad) {
+      // A lane from its near end outward; what it releases runs on to the wall.
+      const Vector2 along = Flat(t.up());
+      const float len = glm::length(along);
+      if (len < 1e-4f) continue;
+      const Vector2 dir = along / len;
+      const Vector2 side(-dir.y, dir.x);
+      const Vector2 rel = Flat(hero - t.position()) + dir * (size.y * 0.5f);
+      if (glm::dot(rel, dir) < -kBossMargin) continue;
+      const float across = glm::dot(rel, side);
+      const float half = size.x * 0.5f + kBossMargin;
+      if (std::abs(across) < half) away += side * (across < 0 ? -1.0f : 1.0f) * (half - std::abs(across));
+    } else {
+      const float radius = size.x * 0.5f + kBossMargin;
+      const Vector2 d = Flat(hero - t.position());
+      const float len = glm::length(d);
+      if (len < radius) away += (len > 1e-3f ? d / len : Vector2(1, 0)) * (radius - len);
+    }
+  }
 }
 
 GameObject* Bot::NearestEnemy(const Vector3& hero, float& distance) const {

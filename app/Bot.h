@@ -25,6 +25,9 @@ class Bot {
   Button* ButtonToPress() const;
   // Where the hero should run to get clear of attacks winding up and bullets in flight; zero when safe.
   Vector3 Escape(const Vector3& hero);
+  // The boss's markings while they announce: out of a round one radially, out of a lane (and the line it runs
+  // on to the wall) sideways.
+  void DodgeBossMarkings(const Vector3& hero, Vector2& away) const;
   GameObject* NearestEnemy(const Vector3& hero, float& distance) const;
   void Tap(Vector2 screen);
   void Steer(Engine& engine, const Vector3& worldDirection);

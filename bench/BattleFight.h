@@ -7,6 +7,7 @@
 
 #include "battle/GameManager.h"
 #include "content/GameScenes.h"
+#include "content/battle/BattleScene.h"
 #include "enemies/ObjectStatus.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
@@ -31,7 +32,8 @@ class BattleFight {
     saves.SetInt("TutoCount", 3);
     saves.SetInt("Money", 10);
     RegisterGameScenes(engine_.scenes);
-    SceneManager::LoadScene(FirstSceneName());
+    // Straight into the battle: the app itself opens at the splash.
+    SceneManager::LoadScene(kBattleSceneName);
     engine_.Frame(kFightFrame);
     GameManager::instance->PressStartBtn();
     for (int i = 0; i < 60 * 30 && !Fighting(); ++i) engine_.Frame(kFightFrame);

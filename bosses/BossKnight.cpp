@@ -13,7 +13,8 @@
 #include "progress/DataManager.h"
 
 namespace {
-constexpr float kChargeSpeed = 100;
+// A hair under the physics' top speed of 100, so that rounding never asks for more.
+constexpr float kChargeSpeed = 99.99f;
 constexpr float kRadToDeg = 57.29578f;
 
 // Hands a marking its announcement time and the boss's damage; the marking and its attack become the boss's

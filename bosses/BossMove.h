@@ -60,6 +60,8 @@ class BossMove : public Component {
   void BossGetDamage(float Damage);
   virtual void BossDeadChild() {}
   bool IsBossDead() const { return dead_; }
+  // Its markings and attack objects, as the kind made them at its skill set-up.
+  const std::vector<GameObject*>& AttackPieces() const { return pieces_; }
   float DistanceToPlayer() const;
 
   Routine SPPlusCor();
