@@ -5,8 +5,8 @@
 
 namespace {
 constexpr Vector3 kParked{50000, 50000, 50000};
-// Over the boss's head.
-constexpr float kRaise = 13;
+// Just over the tallest boss's horns: higher, the close battle camera would put it off the screen.
+constexpr float kRaise = 6;
 }  // namespace
 
 void HPBossScript::OnEnable() { transform->SetPosition(kParked); }

@@ -108,3 +108,20 @@ TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyWarpsInAndComesBackToBuyMo
   EXPECT_GT(saves.GetInt("AttackLevel", 0) + saves.GetInt("HPLevel", 0) + saves.GetInt("SPLevel", 0), 1);
   EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
 }
+
+// The first boss falls to the bot's first-time hero: the reward boxes, the lobby (where the coins buy levels)
+// and the second stage follow.
+TEST_F(EndToEnd, TheBotBeatsTheFirstBossAndGoesOnToTheSecondStage) {
+  Options o = Autoplay(1);
+  o.scene.clear();
+  HeadlessSession session(o);
+  const RunReport& r = session.report();
+  for (int f = 0; f < 60 * 60 * 20 && r.furthestStage < 2; ++f) {
+    session.Advance();
+    ASSERT_FALSE(r.stuck) << r.stuckWhere;
+  }
+  EXPECT_EQ(r.furthestStage, 2);
+  EXPECT_EQ(r.stagesWon, 1);
+  EXPECT_GE(r.lobbyVisits, 2) << "back in the lobby between the stages";
+  EXPECT_EQ(SaveStore::Default().Saves().GetInt("StageIndex", -1), 1);
+}
