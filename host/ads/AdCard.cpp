@@ -17,6 +17,7 @@ constexpr Color kBackdrop{0.05f, 0.05f, 0.09f, 0.94f};
 constexpr Color kCard{0.16f, 0.2f, 0.32f, 1};
 constexpr Color kAccent{0.98f, 0.78f, 0.2f, 1};
 constexpr float kBarWidth = 700;
+constexpr float kBannerHeight = 96;
 }  // namespace
 
 AdCard::AdCard(std::function<void()> close) {
@@ -39,18 +40,22 @@ AdCard::AdCard(std::function<void()> close) {
   Ui::CreateImage(card, "BarBack", Sprite{SpriteShape::Panel}, Color(1, 1, 1, 0.2f), Vector2(kBarWidth, 36),
                   Vector2(0, -300));
   bar_ = Ui::CreateImage(card, "Bar", Sprite{SpriteShape::Panel}, kAccent, Vector2(kBarWidth, 36), Vector2(0, -300));
+  // Drains towards its left end.
+  Ui::RectOf(bar_->gameObject)->SetPivot({0, 0.5f});
+  Ui::RectOf(bar_->gameObject)->SetAnchoredPosition({-kBarWidth / 2, -300});
   close_ = Ui::CreateButton(card, "AdCloseButton", "X", Sprite{SpriteShape::Circle}, Color(0.85f, 0.25f, 0.25f, 1),
                             Vector2(130), Vector2(360, 470));
   close_->onClick.AddListener(std::move(close));
   card_->SetActive(false);
 
-  Image* banner = Ui::CreateImage(root, "AdBanner", Sprite{SpriteShape::Square}, Color(0.12f, 0.14f, 0.22f, 0.95f),
-                                  Vector2(0, 150));
+  // A phone banner's height; what lies under it still shows a little through it.
+  Image* banner = Ui::CreateImage(root, "AdBanner", Sprite{SpriteShape::Square}, Color(0.12f, 0.14f, 0.22f, 0.85f),
+                                  Vector2(0, kBannerHeight));
   RectTransform* strip = Ui::RectOf(banner->gameObject);
   strip->SetAnchors({0, 0}, {1, 0});
-  strip->SetAnchoredPosition({0, 75});
-  Ui::CreateText(&banner->gameObject->transform, "Caption", "ADVERT  \xC2\xB7  banner", 48, kAccent,
-                 Vector2(900, 120));
+  strip->SetAnchoredPosition({0, kBannerHeight / 2});
+  Ui::CreateText(&banner->gameObject->transform, "Caption", "ADVERT  \xC2\xB7  banner", 40, kAccent,
+                 Vector2(900, kBannerHeight));
   banner_ = banner->gameObject;
   banner_->SetActive(false);
 }
