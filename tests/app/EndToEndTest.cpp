@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/HeadlessSession.h"
+#include "battle/GameManager.h"
 #include "host/core/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/SaveStore.h"
@@ -124,4 +128,52 @@ TEST_F(EndToEnd, TheBotBeatsTheFirstBossAndGoesOnToTheSecondStage) {
   EXPECT_EQ(r.stagesWon, 1);
   EXPECT_GE(r.lobbyVisits, 2) << "back in the lobby between the stages";
   EXPECT_EQ(SaveStore::Default().Saves().GetInt("StageIndex", -1), 1);
+}
+
+// A hero far out of its depth falls: the bot refuses the revive offer, leaves the defeat card for the lobby and
+// never touches an advert button.
+TEST_F(EndToEnd, TheBotPassesTheReviveOfferAndTheDefeatCardBackToTheLobby) {
+  StoreTable& saves = SaveStore::Default().Saves();
+  saves.SetInt("StageIndex", 40);
+  saves.SetInt("TutoCount", 3);
+  HeadlessSession session(Autoplay(1));
+  bool offered = false, carded = false;
+  for (int f = 0; f < 60 * 60 * 5 && SceneManager::ActiveSceneName() != "Lobby"; ++f) {
+    session.Advance();
+    ASSERT_FALSE(session.report().stuck) << session.report().stuckWhere;
+    if (const GameManager* gm = GameManager::instance) {
+      offered = offered || gm->revivePanel->activeSelf();
+      carded = carded || gm->LosePaper->activeSelf();
+    }
+  }
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(carded);
+  EXPECT_EQ(session.report().heroDeaths, 1) << "no revive without an advert";
+  EXPECT_EQ(saves.GetInt("StageIndex", -1), 40);
+  EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
+}
+
+// A won stage: the bot opens three boxes, leaves the win panel without the advert, and the lobby follows with
+// the stage number saved and the purse holding the kill coins twice over and some box money.
+TEST_F(EndToEnd, TheBotOpensThreeBoxesAfterTheBossAndReturnsToTheLobby) {
+  // Upgraded enough to beat the first boss.
+  StoreTable& saves = SaveStore::Default().Saves();
+  saves.SetInt("AttackLevel", 4);
+  saves.SetInt("HPLevel", 4);
+  saves.SetInt("TutoCount", 3);
+  HeadlessSession session(Autoplay(1));
+  int opened = 0;
+  for (int f = 0; f < 60 * 60 * 15 && SceneManager::ActiveSceneName() != "Lobby"; ++f) {
+    session.Advance();
+    ASSERT_FALSE(session.report().stuck) << session.report().stuckWhere;
+    if (const GameManager* gm = GameManager::instance) opened = std::max(opened, gm->openBoxCount);
+  }
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+  EXPECT_EQ(session.report().stagesWon, 1);
+  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(saves.GetInt("StageIndex", -1), 1);
+  const int kills = (5 + 6 + 7) * 10;
+  EXPECT_GT(saves.GetInt("Money", -1), 10 + 2 * kills);
+  EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
 }

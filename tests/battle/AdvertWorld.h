@@ -1,8 +1,9 @@
 #pragma once
-// A battle whose advert facade is answered by the test, with a stand-in lobby to return to.
+// A battle whose advert facade is answered by the test, with the lobby to return to.
 #include <functional>
 #include <string>
 
+#include "content/lobby/LobbyScene.h"
 #include "host/scene/SceneManager.h"
 #include "host/time/Time.h"
 #include "monetisation/AdsManager.h"
@@ -26,7 +27,7 @@ inline const char* AdOutcomeName(AdOutcome o) {
 class AdvertWorld {
  public:
   explicit AdvertWorld(SavedProgress progress = {}) : b(progress) {
-    b.world().RegisterScene("Lobby", [] { GameObject::Create("LobbyStandIn"); });
+    b.world().RegisterScene(kLobbySceneName, BuildLobbyScene);
     AdsManager::instance->SetNetwork(&ads);
   }
 
@@ -46,7 +47,7 @@ class AdvertWorld {
     const float from = Time::realtimeSinceStartup();
     b.RunFor(seconds + 1, [&] { return Time::realtimeSinceStartup() - from >= seconds - 1e-4f; });
   }
-  bool InLobby() const { return SceneManager::ActiveSceneName() == "Lobby"; }
+  bool InLobby() const { return SceneManager::ActiveSceneName() == kLobbySceneName; }
   bool WaitForLobby(float seconds) {
     return b.RunFor(seconds, [this] { return InLobby(); });
   }
