@@ -174,6 +174,24 @@ TEST(AdvertFacade, OneFacadeAfterTheBattleOpensAgain) {
   EXPECT_EQ(AdsManager::instance->retryAttempt_RV, 0);
 }
 
+// A rewarded advert that ends outside a battle (a test control in the lobby) pays nothing and counts nothing.
+TEST(AdvertFacade, ARewardWithNoBattleOpenIsNeitherPaidNorCounted) {
+  SimulatedAdverts a;
+  ASSERT_TRUE(a.b->WaitForStartPanel());
+  a.b->world().RegisterScene("Lobby", [] { GameObject::Create("LobbyStandIn"); });
+  SceneManager::LoadScene("Lobby");
+  a.b->world().StepSeconds(1);
+  ASSERT_EQ(GameManager::instance, nullptr);
+  const float lastShown = TimeInterstitialShower::instance->lastShown;
+  AdsManager::instance->RewardIndex = AdsManager::Buff;
+  AdsManager::instance->ShowRewardedVideo();
+  ASSERT_TRUE(a.CardUp());
+  a.b->world().StepSeconds(2 + SimulatedAdNetwork::kLinger + 0.2f);
+  EXPECT_FALSE(a.CardUp());
+  EXPECT_EQ(Saved("RV_totalCount"), 0);
+  EXPECT_EQ(TimeInterstitialShower::instance->lastShown, lastShown) << "not a paid advert";
+}
+
 // An interstitial shows on entering the lobby only once the interval has passed since the last advert ended.
 TEST(AdvertFacade, TheInterstitialWaitsForItsInterval) {
   SimulatedAdverts a;
