@@ -89,7 +89,7 @@ int RunDesktop(const Options& options) {
     engine.Frame(float(dt));
     renderer.FinishFrame(engine.ui->labels(), engine.screen.width, engine.screen.height);
     if (screenshot && frame >= options.screenshotFrames) {
-      target->Resolve();
+      target->BindForReading();
       const auto pixels = Renderer::ReadPixels(options.windowWidth, options.windowHeight);
       if (!WritePng(options.screenshot, options.windowWidth, options.windowHeight, pixels, error)) return Fail(error);
       std::printf("slashbound: wrote %s (%dx%d, scene %s, %lld frames)\n", options.screenshot.c_str(),

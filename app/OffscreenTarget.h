@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen colour and depth target of a fixed size, for screenshots: what is drawn there does not
-// depend on the window being shown, covered or scaled. Drawn with 4x multisampling, like the window.
+// depend on the window being shown, covered or scaled. Plain pixels, like the window: the renderer smooths
+// the world's edges in its own multisampled buffers.
 class OffscreenTarget {
  public:
   OffscreenTarget() = default;
@@ -12,11 +13,10 @@ class OffscreenTarget {
   bool Create(int width, int height);
   // Waits until the frame drawn so far is done, as a swap would.
   void FinishFrame();
-  // Resolves the samples into plain pixels and binds those for reading.
-  void Resolve();
+  // Binds the pixels for reading.
+  void BindForReading();
 
  private:
-  int width_ = 0, height_ = 0;
-  unsigned drawFramebuffer_ = 0, readFramebuffer_ = 0;
-  unsigned renderbuffers_[3] = {0, 0, 0};  // multisampled colour and depth, resolved colour
+  unsigned framebuffer_ = 0;
+  unsigned renderbuffers_[2] = {0, 0};  // colour, depth
 };

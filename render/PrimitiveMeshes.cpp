@@ -12,9 +12,9 @@ struct Detail {
   int slices, stacks;
 };
 constexpr Detail kDetails[kRoundDetails] = {{8, 6}, {12, 8}, {18, 10}, {28, 16}};
-// The most a polygon of this many sides may stray inside its circle, in pixels: under a quarter of a
-// pixel the silhouette is the circle's.
-constexpr float kSilhouetteError = 0.25f;
+// The most a polygon of this many sides may stray inside its circle, in pixels: under half a pixel, with
+// the edges smoothed, the silhouette reads as the circle's.
+constexpr float kSilhouetteError = 0.4f;
 
 class Builder {
  public:

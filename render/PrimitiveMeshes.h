@@ -23,7 +23,7 @@ struct MeshData {
 // across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
 constexpr int kRoundDetails = 4;
 bool HasDetails(const Mesh& mesh);
-// The coarsest level whose outline keeps within a quarter pixel of a circle of this radius in pixels.
+// The coarsest level whose outline keeps within 0.4 pixels of a circle of this radius in pixels.
 int DetailForRadius(float pixels);
 // The sides of the polygon round the axis at a level of detail.
 int SlicesOf(int detail);

@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <cstring>
+#include <string>
 
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
@@ -11,6 +12,18 @@
 static_assert(static_cast<int>(SpriteShape::Spear) == 30 && static_cast<int>(SpriteShape::Count) == 31,
               "the shader's shape numbers follow SpriteShape: add a shape to both");
 
+namespace {
+// Mesa's rasterisers on the processor and the usual others, by the names they give.
+bool SoftwareRasteriser() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (renderer.find(software) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
 bool Renderer::Init() {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) {
@@ -18,12 +31,17 @@ bool Renderer::Init() {
     return false;
   }
   hasText_ = text_.Init();
-  return world_.Init() && ui_.Init(hasText_ ? &text_ : nullptr);
+  const WorldTarget::Smoothing smoothing =
+      SoftwareRasteriser() ? WorldTarget::Smoothing::EdgePass : WorldTarget::Smoothing::Multisampled;
+  return worldTarget_.Init(smoothing) && world_.Init() && ui_.Init(hasText_ ? &text_ : nullptr);
 }
 
 void Renderer::Render(const Engine& engine, int width, int height) {
+  if (width <= 0 || height <= 0) return;
   glViewport(0, 0, width, height);
+  const bool multisampled = worldTarget_.Begin(width, height);
   world_.Draw(*engine.renderWorld, width, height);
+  if (multisampled) worldTarget_.Resolve();
   ui_.Draw(*engine.ui, width, height);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws an engine's scene and UI with OpenGL 3.3 core (or ES 3). Needs the context current on this thread.
 // Frame: Render (world, then canvases: the front end calls it at the frame's rendering step), then
-// FinishFrame (the immediate-mode labels over everything) before the buffers are swapped.
+// FinishFrame (the immediate-mode labels over everything) before the buffers are swapped. Draws into the
+// framebuffer bound when Render is called; the world goes through its own multisampled buffers first.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "render/TextCache.h"
 #include "render/UiPass.h"
 #include "render/WorldPass.h"
+#include "render/WorldTarget.h"
 
 class Engine;
 
@@ -24,6 +26,7 @@ class Renderer {
 
  private:
   TextCache text_;
+  WorldTarget worldTarget_;
   WorldPass world_;
   UiPass ui_;
   bool hasText_ = false;

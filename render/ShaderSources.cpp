@@ -260,16 +260,21 @@ void main() {
 }
 )";
 
+// The quad grows by uPad pixels each way, its uv beyond 0..1 there, so that the shapes' smoothed edges are
+// drawn whole at one sample a pixel.
 const char* const kUiVertex = R"(
 uniform vec2 uCorners[4];
 uniform vec2 uViewport;
+uniform float uPad;
 out vec2 vUv;
 void main() {
   const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
   const vec2 uv[4] = vec2[4](vec2(0.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0), vec2(1.0, 0.0));
-  int i = corner[gl_VertexID];
-  vUv = uv[i];
-  gl_Position = vec4(uCorners[i] / uViewport * 2.0 - 1.0, 0.0, 1.0);
+  vec2 across = uCorners[3] - uCorners[0], up = uCorners[1] - uCorners[0];
+  vec2 grow = uPad / max(vec2(length(across), length(up)), vec2(1e-3));
+  vUv = uv[corner[gl_VertexID]] * (1.0 + 2.0 * grow) - grow;
+  vec2 p = uCorners[0] + across * vUv.x + up * vUv.y;
+  gl_Position = vec4(p / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -300,9 +305,49 @@ bool FillKeeps(vec2 uv) {
 }
 void main() {
   if (!FillKeeps(vUv)) discard;
-  float a = kTextured ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a : ShapeCoverage(kShape, vUv, uSize, uRadius);
+  float a = kTextured   ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a
+            : kShape == 0 ? EdgeCoverage(sdBox((vUv - 0.5) * uSize, 0.5 * uSize))
+                          : ShapeCoverage(kShape, vUv, uSize, uRadius);
   if (a <= 0.0) discard;
   fragColor = vec4(uColor.rgb, uColor.a * a);
+}
+)";
+const char* const kScreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Edges are where a pixel's brightness differs from its diagonal neighbours'; the colour is blended along
+// the edge's direction (found from the neighbours' differences) by up to a few pixels, and the wider blend
+// kept only while it stays within the neighbourhood's brightness, so thin lines are not washed out.
+const char* const kEdgeSmoothingFragment = R"(
+in vec2 vUv;
+uniform sampler2D uWorld;
+uniform vec2 uTexel;
+out vec4 fragColor;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+const float kSpan = 4.0;
+void main() {
+  vec3 m = texture(uWorld, vUv).rgb;
+  float nw = dot(texture(uWorld, vUv + vec2(-0.5, 0.5) * uTexel).rgb, kLuma);
+  float ne = dot(texture(uWorld, vUv + vec2(0.5, 0.5) * uTexel).rgb, kLuma);
+  float sw = dot(texture(uWorld, vUv + vec2(-0.5, -0.5) * uTexel).rgb, kLuma);
+  float se = dot(texture(uWorld, vUv + vec2(0.5, -0.5) * uTexel).rgb, kLuma);
+  float lm = dot(m, kLuma);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.25 * (1.0 / 8.0), 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-kSpan), vec2(kSpan)) * uTexel;
+  vec3 a = 0.5 * (texture(uWorld, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uWorld, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uWorld, vUv - dir * 0.5).rgb + texture(uWorld, vUv + dir * 0.5).rgb);
+  float lb = dot(b, kLuma);
+  fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
 }
 )";
 #undef SB_SHAPES

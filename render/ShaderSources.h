@@ -23,4 +23,7 @@ extern const char* const kBatchFragment;
 // A UI quad given by its four corners in pixels: shapes, fills and text.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// One triangle over the whole screen, uv 0..1 across it; the edge smoothing of the world's pixels.
+extern const char* const kScreenVertex;
+extern const char* const kEdgeSmoothingFragment;
 }  // namespace ShaderSources

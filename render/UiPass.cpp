@@ -75,6 +75,8 @@ void UiPass::DrawQuad(const Quad& q) {
   GlProgram* program = quads_.Use({q.texture ? 0 : q.shape, q.fill, q.texture != nullptr});
   if (!program) return;
   program->Set("uViewport", viewport_);
+  // Texts are laid on whole pixels and carry their own transparent border.
+  program->Set("uPad", q.texture ? 0.0f : 1.0f);
   program->Set("uCorners", q.corners, 4);
   program->Set("uColor", q.color);
   program->Set("uSize", Vector2(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1])));
@@ -92,7 +94,8 @@ void UiPass::DrawQuad(const Quad& q) {
 void UiPass::DrawImage(const Image& image, float canvasScale) {
   const Color color = image.drawColor();
   const RectTransform* rect = image.rectTransform();
-  if (!rect || color.a <= 0) return;
+  // Too faint to move a pixel by one level: a fading full-screen image costs a full screen of blending.
+  if (!rect || color.a < 0.5f / 255) return;
   Vector3 c[4];
   rect->GetWorldCorners(c);
   Quad q;

@@ -84,9 +84,11 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
   instance.look = {shading, m.metallic()};
   int detail = 0;
   if (HasDetails(r.mesh)) {
-    // The largest radius of the unit shape (0.5 across) as it lies on the screen.
-    const float radius = 0.5f * std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                          glm::length(Vector3(model[2]))});
+    // The radius of the round section (0.5 in the unit shape) as it lies in the world: the sides bend
+    // round the local y axis, and a sphere round every axis.
+    const float across = std::max(glm::length(Vector3(model[0])), glm::length(Vector3(model[2])));
+    const float radius =
+        0.5f * (r.mesh.type == PrimitiveType::Sphere ? std::max(across, glm::length(Vector3(model[1]))) : across);
     const float depth = glm::dot(Vector3(model[3]) - v.position, v.forward);
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
