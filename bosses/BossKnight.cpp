@@ -4,29 +4,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "bosses/skills/DashReady.h"
+#include "bosses/skills/BossSkillReady.h"
 #include "bosses/skills/HoleAttack.h"
 #include "bosses/skills/HoleReady.h"
-#include "bosses/skills/PushReady.h"
-#include "bosses/skills/SlashAroundReady.h"
 #include "host/scene/GameObject.h"
-#include "progress/DataManager.h"
 
 namespace {
 // A hair under the physics' top speed of 100, so that rounding never asks for more.
 constexpr float kChargeSpeed = 99.99f;
 constexpr float kRadToDeg = 57.29578f;
-
-// Hands a marking its announcement time and the boss's damage; the marking and its attack become the boss's
-// to switch off at its death.
-template <class Marking>
-Marking* Arm(GameObject* obj, float readyTime, float damage) {
-  auto* marking = obj ? obj->GetComponent<Marking>() : nullptr;
-  if (!marking) return nullptr;
-  marking->AttackReadyTimer = readyTime;
-  marking->Damage = damage;
-  return marking;
-}
 }  // namespace
 
 float BossKnight::PushInterval(int stageIndex) {
@@ -41,14 +27,19 @@ int BossKnight::ChooseSkill() {
   return Status::Chase;
 }
 
+void BossKnight::Arm(GameObject* obj, float readyTime) {
+  auto* marking = obj ? obj->GetComponent<BossSkillReady>() : nullptr;
+  if (!marking) return;
+  marking->AttackReadyTimer = readyTime;
+  marking->Damage = Damage;
+  OwnAttackPiece(obj);
+  if (marking->AttackEffect) OwnAttackPiece(marking->AttackEffect);
+}
+
 void BossKnight::SetupSkills() {
-  for (auto* marking : {static_cast<BossSkillReady*>(Arm<SlashAroundReady>(SlashAroundReday, SkillReadyTime[0], Damage)),
-                        static_cast<BossSkillReady*>(Arm<::DashReady>(DashReady, SkillReadyTime[1], Damage)),
-                        static_cast<BossSkillReady*>(Arm<HoleReady>(BlackHoleReady, SkillReadyTime[3], Damage))}) {
-    if (!marking) continue;
-    OwnAttackPiece(marking->gameObject);
-    if (marking->AttackEffect) OwnAttackPiece(marking->AttackEffect);
-  }
+  Arm(SlashAroundReday, SkillReadyTime[0]);
+  Arm(DashReady, SkillReadyTime[1]);
+  Arm(BlackHoleReady, SkillReadyTime[3]);
   PushReady.clear();
   if (!PushParent) return;
   for (int j = 0; j < PushLanes; ++j) {
@@ -56,10 +47,7 @@ void BossKnight::SetupSkills() {
     lane->transform.localPosition = Vector3(0);
     lane->transform.localRotation = Math::Euler(90, 0, 22.5f * static_cast<float>(j));
     lane->transform.localScale = Vector3(3, 10, 1);
-    if (auto* marking = Arm<::PushReady>(lane, SkillReadyTime[2], Damage); marking && marking->AttackEffect)
-      OwnAttackPiece(marking->AttackEffect);
-    lane->SetActive(false);
-    OwnAttackPiece(lane);
+    Arm(lane, SkillReadyTime[2]);
     PushReady.push_back(lane);
   }
 }

@@ -45,6 +45,9 @@ class BossKnight : public BossMove {
   void CancelAttacks() override;
 
  private:
+  // Hands a marking its announcement time and the boss's damage; it and its attack become the boss's to
+  // switch off at its death.
+  void Arm(GameObject* marking, float readyTime);
   void WindUp();
   void Strike();
   Vector3 dashDir_{0, 0, 1};

@@ -11,7 +11,7 @@
 #include "host/scene/GameObject.h"
 
 namespace {
-// Two and a half times a knight, feet on the floor under a root one unit above it.
+// Nearly two and a half times a knight, feet on the floor under a root one unit above it.
 constexpr float kBodyScale = 2.4f;
 constexpr float kBodyRadius = 1.8f;
 constexpr float kSweepRadius = 13;
