@@ -1,7 +1,8 @@
 // Drawing frames of the densest wave at 540 x 960 through SDL's offscreen video driver, into the same
-// four-sample target as the window and the screenshots. On a machine without a GPU that is Mesa's software
-// rasteriser, limited to two threads here (LP_NUM_THREADS, unless already set) as on a small laptop.
-// Each frame is finished (glFinish) before the next, so the time is the whole frame's wall time.
+// off-screen target as the screenshots. On a machine without a GPU that is Mesa's software rasteriser,
+// limited to two threads here (LP_NUM_THREADS, unless already set) as on a small laptop. Each frame is
+// finished (glFinish) before the next, so the time is the whole frame's wall time.
+// SLASHBOUND_BENCH_FRAMES=N fixes the measured frames; SLASHBOUND_BENCH_PNG=file writes the last one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/OffscreenTarget.h"
+#include "app/PngFile.h"
 #include "app/Window.h"
 #include "bench/BattleFight.h"
 #include "host/ui/UiSystem.h"
@@ -40,7 +42,7 @@ double ResidentMegabytes() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer) {
+void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer, OffscreenTarget* target) {
   BattleFight fight(kDensestStage, kDensestWave, {kWidth, kHeight});
   Engine& engine = fight.engine();
   Clock::duration drawing{};
@@ -72,6 +74,12 @@ void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer) {
   // Handing the frame to the driver, without waiting for its pixels.
   state.counters["submit ms/frame"] = std::chrono::duration<double>(drawing).count() * 1000.0 / frames;
   state.counters["enemies"] = fight.enemies();
+  // The last frame as a picture, to look at what was measured.
+  if (const char* png = std::getenv("SLASHBOUND_BENCH_PNG")) {
+    target->BindForReading();
+    std::string error;
+    if (!WritePng(png, kWidth, kHeight, Renderer::ReadPixels(kWidth, kHeight), error)) state.SkipWithError(error.c_str());
+  }
   state.counters["resident MB"] = ResidentMegabytes();
 }
 }  // namespace
@@ -97,7 +105,7 @@ int main(int argc, char** argv) {
     } else {
       benchmark::AddCustomContext("GL renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
       benchmark::AddCustomContext("LP_NUM_THREADS", std::getenv("LP_NUM_THREADS"));
-      auto* b = benchmark::RegisterBenchmark("BM_DensestWaveDrawn", BM_DensestWaveDrawn, &renderer);
+      auto* b = benchmark::RegisterBenchmark("BM_DensestWaveDrawn", BM_DensestWaveDrawn, &renderer, &target);
       b->Unit(benchmark::kMillisecond)->UseRealTime();
       if (const char* frames = std::getenv("SLASHBOUND_BENCH_FRAMES")) b->Iterations(std::atoi(frames));
       benchmark::RunSpecifiedBenchmarks();

@@ -155,7 +155,8 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     if (Collapsed(model)) continue;
     const MeshDraw d = Gather(*r, model, v);
     if (r->sharedMaterial()->blended()) {
-      blended_.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh, blendedMeshes_.size()});
+      blended_.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh, blendedMeshes_.size(),
+                          int(d.gpu.vao) * 2 + (r->mesh.flat() ? 1 : 0), Additive(*r)});
       blendedMeshes_.push_back(d);
     } else {
       (r->mesh.flat() ? flat_ : solid_).push_back(d);
@@ -168,18 +169,28 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     return a.outlined > b.outlined;
   });
   for (const SpriteRenderer* s : world.sprites)
-    blended_.push_back({s->sortingOrder, depthOf(s->transform->position()), ++seq, s, kSprite, 0});
+    blended_.push_back({s->sortingOrder, depthOf(s->transform->position()), ++seq, s, kSprite, 0, 0, false});
   for (const ParticleSystem* p : world.particles)
     if (p->particleCount() > 0)
-      blended_.push_back({p->sortingOrder, depthOf(p->transform->position()), ++seq, p, kParticles, 0});
+      blended_.push_back({p->sortingOrder, depthOf(p->transform->position()), ++seq, p, kParticles, 0,
+                          int(p->sprite.shape), p->additive});
   for (const TrailRenderer* t : world.trails)
     if (!t->points().empty())
-      blended_.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail, 0});
+      blended_.push_back({t->sortingOrder, depthOf(t->transform->position()), ++seq, t, kTrail, 0, -1, t->additive});
   std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
   });
+  // Glowing things add their light, and sums do not depend on their order: within a run of them, all of a
+  // kind and look go together, so that each group is one draw.
+  for (auto run = blended_.begin(); run != blended_.end();) {
+    auto end = std::find_if(run, blended_.end(), [](const Blended& b) { return !b.additive; });
+    std::stable_sort(run, end, [](const Blended& a, const Blended& b) {
+      return a.kind != b.kind ? a.kind < b.kind : a.key < b.key;
+    });
+    run = end == blended_.end() ? end : std::find_if(end, blended_.end(), [](const Blended& b) { return b.additive; });
+  }
   UploadInstances();
 
   // Triangles wind counter-clockwise about their outward normals; seen through a left-handed view that is
@@ -204,36 +215,33 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   glDepthMask(GL_FALSE);
   for (std::size_t i = 0; i < blended_.size(); ++i) {
     const Blended& b = blended_[i];
+    // Neighbours of one kind and look go into one draw, in their order.
+    const bool lastOfGroup = i + 1 == blended_.size() || blended_[i + 1].kind != b.kind ||
+                             blended_[i + 1].key != b.key || blended_[i + 1].additive != b.additive;
     switch (b.kind) {
-      case kMesh: {
-        // A row of blended meshes alike in blending and sides is drawn at once, in its order.
-        const MeshRenderer& first = *blendedMeshes_[b.mesh].renderer;
-        const bool additive = Additive(first), flat = first.mesh.flat();
-        row_.clear();
-        for (; i < blended_.size() && blended_[i].kind == kMesh; ++i) {
-          const MeshDraw& d = blendedMeshes_[blended_[i].mesh];
-          if (Additive(*d.renderer) != additive || d.renderer->mesh.flat() != flat) break;
-          row_.push_back(d);
-        }
-        --i;
-        UseBlend(additive);
+      case kMesh:
+        row_.push_back(blendedMeshes_[b.mesh]);
+        if (!lastOfGroup) break;
+        UseBlend(b.additive);
         mesh_.Use();
         // Closed shapes show only their outer side, as when drawn solid.
-        if (flat)
+        if (b.key % 2)
           glDisable(GL_CULL_FACE);
         else
           glEnable(GL_CULL_FACE);
         DrawRows(row_);
+        row_.clear();
         break;
-      }
       case kSprite:
         DrawSprite(*static_cast<const SpriteRenderer*>(b.item), v);
         break;
       case kParticles:
-        DrawParticles(*static_cast<const ParticleSystem*>(b.item), v);
+        AddParticles(*static_cast<const ParticleSystem*>(b.item), v);
+        if (lastOfGroup) FlushBatch(b.key, b.additive, v);
         break;
       case kTrail:
-        DrawTrail(*static_cast<const TrailRenderer*>(b.item), v);
+        AddTrail(*static_cast<const TrailRenderer*>(b.item), v);
+        if (lastOfGroup) FlushBatch(b.key, b.additive, v);
         break;
     }
   }
@@ -322,7 +330,7 @@ void WorldPass::DrawSprite(const SpriteRenderer& s, const View& v) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldPass::DrawParticles(const ParticleSystem& ps, const View& v) {
+void WorldPass::AddParticles(const ParticleSystem& ps, const View& v) {
   const bool local = ps.simulationSpace == SimulationSpace::Local;
   const Matrix4 model = local ? LocalToWorldMatrix(*ps.transform) : Matrix4(1);
   const float scale = local ? std::cbrt(std::fabs(glm::determinant(glm::mat3(model)))) : 1.0f;
@@ -336,20 +344,26 @@ void WorldPass::DrawParticles(const ParticleSystem& ps, const View& v) {
     const Vector3 corners[4] = {centre - da - db, centre - da + db, centre + da + db, centre + da - db};
     batch_->AddQuad(corners, ps.ColorOf(p));
   }
-  GlProgram* program = batches_.Use({int(ps.sprite.shape)});
+}
+
+void WorldPass::FlushBatch(int shape, bool additive, const View& v) {
+  GlProgram* program = batches_.Use({shape});
   if (!program) return batch_->Clear();
   program->Set("uViewProjection", v.viewProjection);
-  UseBlend(ps.additive);
+  UseBlend(additive);
   glDisable(GL_CULL_FACE);
   batch_->Flush();
 }
 
-void WorldPass::DrawTrail(const TrailRenderer& t, const View& v) {
-  std::vector<TrailPoint> points = t.points();
+void WorldPass::AddTrail(const TrailRenderer& t, const View& v) {
+  std::vector<TrailPoint>& points = trailPoints_;
+  points.assign(t.points().begin(), t.points().end());
   const double now = Time::time();
   const Vector3 head = t.transform->position();
   if (glm::distance(points.back().position, head) > 1e-4f) points.push_back({head, now});
   if (points.size() < 2) return;
+  // A ribbon of quads between the points, as triangles so that trails can share a draw.
+  BatchVertex previous[2];
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vector3 along = points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
     Vector3 side = glm::cross(along, v.position - points[i].position);
@@ -360,13 +374,10 @@ void WorldPass::DrawTrail(const TrailRenderer& t, const View& v) {
     const float half = Math::Lerp(t.startWidth, t.endWidth, age) * 0.5f;
     const Color c = Math::LerpColor(t.startColor, t.endColor, age);
     const float u = float(i) / float(points.size() - 1);
-    batch_->Add({points[i].position - side * half, {u, 0}, c});
-    batch_->Add({points[i].position + side * half, {u, 1}, c});
+    const BatchVertex low{points[i].position - side * half, {u, 0}, c}, high{points[i].position + side * half, {u, 1}, c};
+    if (i > 0)
+      for (const BatchVertex& corner : {previous[0], previous[1], low, previous[1], low, high}) batch_->Add(corner);
+    previous[0] = low;
+    previous[1] = high;
   }
-  GlProgram* program = batches_.Use({-1});
-  if (!program) return batch_->Clear();
-  program->Set("uViewProjection", v.viewProjection);
-  UseBlend(t.additive);
-  glDisable(GL_CULL_FACE);
-  batch_->Flush(GL_TRIANGLE_STRIP);
 }

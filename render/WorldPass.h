@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/render/TrailRenderer.h"
 #include "host/render/TransformMatrix.h"
 #include "render/BatchBuffer.h"
 #include "render/GlProgram.h"
@@ -22,7 +23,6 @@ class MeshRenderer;
 class ParticleSystem;
 class RenderWorld;
 class SpriteRenderer;
-class TrailRenderer;
 
 class WorldPass {
  public:
@@ -57,6 +57,8 @@ class WorldPass {
     const void* item;
     int kind;
     std::size_t mesh;  // meshes: the index into blendedMeshes_
+    int key;           // what may share a draw: the shape (and sides, for meshes)
+    bool additive;
   };
   void SetLights(const RenderWorld& world);
   MeshDraw Gather(const MeshRenderer& r, const Matrix4& model, const View& v);
@@ -67,8 +69,10 @@ class WorldPass {
   void DrawOutlines(const View& v, const Camera& camera);
   void DrawContactShadows(const RenderWorld& world, const View& v, const Camera& camera);
   void DrawSprite(const SpriteRenderer& s, const View& v);
-  void DrawParticles(const ParticleSystem& ps, const View& v);
-  void DrawTrail(const TrailRenderer& t, const View& v);
+  void AddParticles(const ParticleSystem& ps, const View& v);
+  void AddTrail(const TrailRenderer& t, const View& v);
+  // Draws the batched particles or trails (shape -1) and empties the batch.
+  void FlushBatch(int shape, bool additive, const View& v);
 
   GlProgram mesh_, outline_;
   ProgramVariants sprites_, batches_;
@@ -81,4 +85,5 @@ class WorldPass {
   std::vector<MeshInstance> gathered_;
   std::vector<MeshDraw> solid_, flat_, blendedMeshes_, outlined_, row_;
   std::vector<Blended> blended_;
+  std::vector<TrailPoint> trailPoints_;
 };
