@@ -8,6 +8,8 @@
 #include "battle/GameManager.h"
 #include "bosses/BossMove.h"
 #include "bosses/skills/BossSkillReady.h"
+#include "bosses/skills/HoleAttack.h"
+#include "bosses/skills/HoleEffect.h"
 #include "enemies/AI.h"
 #include "enemies/markings/EnemyCircleAttack.h"
 #include "host/physics/SphereCollider.h"
@@ -134,7 +136,17 @@ void Bot::DodgeBossMarkings(const Vector3& hero, Vector2& away) const {
   const GameManager* gm = GameManager::instance;
   const BossMove* boss = gm && gm->BossTemp ? gm->BossTemp->GetComponent<BossMove>() : nullptr;
   if (!boss || boss->IsBossDead()) return;
+  const auto awayFromDisc = [&](const Vector3& centre, float radius) {
+    const Vector2 d = Flat(hero - centre);
+    const float len = glm::length(d);
+    if (len < radius) away += (len > 1e-3f ? d / len : Vector2(1, 0)) * (radius - len);
+  };
   for (GameObject* piece : boss->AttackPieces()) {
+    // The burning fields a hole leaves are no place to stand either.
+    if (const auto* hole = piece->GetComponent<HoleAttack>())
+      for (const GameObject* field : hole->Fields)
+        if (field->activeInHierarchy())
+          awayFromDisc(field->transform.position(), field->GetComponent<HoleEffect>()->Size_Col + kDangerMargin);
     if (!piece->activeInHierarchy() || !piece->GetComponent<BossSkillReady>()) continue;
     // The plate is the marking's first picture; a released marking has turned it clear.
     const MeshRenderer* plate = piece->GetComponentInChildren<MeshRenderer>();
@@ -154,10 +166,7 @@ void Bot::DodgeBossMarkings(const Vector3& hero, Vector2& away) const {
       const float half = size.x * 0.5f + kBossMargin;
       if (std::abs(across) < half) away += side * (across < 0 ? -1.0f : 1.0f) * (half - std::abs(across));
     } else {
-      const float radius = size.x * 0.5f + kBossMargin;
-      const Vector2 d = Flat(hero - t.position());
-      const float len = glm::length(d);
-      if (len < radius) away += (len > 1e-3f ? d / len : Vector2(1, 0)) * (radius - len);
+      awayFromDisc(t.position(), size.x * 0.5f + kBossMargin);
     }
   }
 }
