@@ -46,8 +46,8 @@ void BuildRewardBoxPanel(Transform* ui, GameManager& gm) {
   Image* card = Card(ui, "boxPanel", Vector2(960, 1420), Vector2(0, -40));
   Transform* c = &card->gameObject->transform;
   Ribbon(c, "Title", "REWARD", kRibbon, Vector2(640, 150), Vector2(0, 700));
-  Icon(c, "GoldIcon", SpriteShape::Coin, kGold, 70, Vector2(-360, 580));
-  gm.goldTxt = Bold(c, "goldTxt", "0 gold in these 9 box", 54, kInk, Vector2(700, 90), Vector2(30, 580));
+  // Wide enough for a five-figure total on one line.
+  gm.goldTxt = Bold(c, "goldTxt", "0 gold in these 9 box", 50, kInk, Vector2(860, 80), Vector2(0, 580));
   Bold(c, "Hint", "Open 3 boxes", 44, kCardEdge, Vector2(700, 70), Vector2(0, 500));
   for (int i = 0; i < 9; ++i) BuildBox(c, gm, i);
 
