@@ -32,8 +32,10 @@ void BuildBox(Transform* card, GameManager& gm, int i) {
   box->disabledColor = Color::White();
   gm.boxButton[i] = box;
 
-  Text* amount = Bold(&box->gameObject->transform, "boxGoldTxt", "0", 64, kInk, Vector2(200, 80), Vector2(30, 0));
-  Icon(&amount->gameObject->transform, "Coin", SpriteShape::Coin, kGold, 56, Vector2(-100, 0));
+  // The amount reads on from the coin at its left, however many figures it has.
+  Text* amount = Bold(&box->gameObject->transform, "boxGoldTxt", "0", 58, kInk, Vector2(200, 80), Vector2(30, 0));
+  amount->alignment = TextAnchor::MiddleLeft;
+  Icon(&amount->gameObject->transform, "Coin", SpriteShape::Coin, kGold, 52, Vector2(-130, 0));
   amount->gameObject->SetActive(false);
   gm.boxGoldTxt[i] = amount;
 }
