@@ -27,15 +27,6 @@ int BossKnight::ChooseSkill() {
   return Status::Chase;
 }
 
-void BossKnight::Arm(GameObject* obj, float readyTime) {
-  auto* marking = obj ? obj->GetComponent<BossSkillReady>() : nullptr;
-  if (!marking) return;
-  marking->AttackReadyTimer = readyTime;
-  marking->Damage = Damage;
-  OwnAttackPiece(obj);
-  if (marking->AttackEffect) OwnAttackPiece(marking->AttackEffect);
-}
-
 void BossKnight::SetupSkills() {
   Arm(SlashAroundReday, SkillReadyTime[0]);
   Arm(DashReady, SkillReadyTime[1]);
@@ -65,21 +56,11 @@ Routine BossKnight::SkillCor(int k) {
   }
 }
 
-void BossKnight::WindUp() {
-  SetAnimation(WindUpAnimation);
-  if (WindUpEffect) WindUpEffect->SetActive(true);
-}
-
-void BossKnight::Strike() {
-  SetAnimation(2);
-  if (WindUpEffect) WindUpEffect->SetActive(false);
-}
-
 Routine BossKnight::SlashAroundCor() {
-  WindUp();
+  WindUp(WindUpAnimation);
   if (SlashAroundReday) SlashAroundReday->SetActive(true);
   co_await WaitForSeconds{SkillReadyTime[0]};
-  Strike();
+  Strike(2);
   co_await WaitForSeconds{0.1f};
   // From now on every rest lasts the sweep's cool-down.
   AttackBetweenTimer = SkillCooltime[0];
@@ -92,10 +73,10 @@ Routine BossKnight::DashCor() {
   towards.y = 0;
   dashDir_ = glm::length(towards) > 0 ? glm::normalize(towards) : transform->forward();
   transform->SetRotation(Math::Euler(0, std::atan2(dashDir_.x, dashDir_.z) * kRadToDeg, 0));
-  WindUp();
+  WindUp(WindUpAnimation);
   if (DashReady) DashReady->SetActive(true);
   co_await WaitForSeconds{SkillReadyTime[1]};
-  Strike();
+  Strike(2);
   // The charge keeps this speed until its front meets a wall (or a later chase turns it).
   Speed = dashDir_ * kChargeSpeed;
   co_await WaitForSeconds{0.1f};
@@ -104,7 +85,7 @@ Routine BossKnight::DashCor() {
 }
 
 Routine BossKnight::PushCor() {
-  WindUp();
+  WindUp(WindUpAnimation);
   const float interval = PushInterval(stage_int - 1);
   // Four waves of eight lanes 45 degrees apart; the second and fourth turned half a step against the others.
   static constexpr int kFirstLane[] = {0, 1, 16, 17};
@@ -112,19 +93,19 @@ Routine BossKnight::PushCor() {
     for (int j = first; j < first + 16 && j < static_cast<int>(PushReady.size()); j += 2) PushReady[j]->SetActive(true);
     co_await WaitForSeconds{interval};
   }
-  Strike();
+  Strike(2);
   co_await WaitForSeconds{0.1f};
   co_await SkillTail(2);
 }
 
 Routine BossKnight::BlackHoleCor() {
-  WindUp();
+  WindUp(WindUpAnimation);
   if (BlackHoleReady) {
     BlackHoleReady->transform.SetPosition(PlayerPosition());
     BlackHoleReady->SetActive(true);
   }
   co_await WaitForSeconds{SkillReadyTime[3]};
-  Strike();
+  Strike(2);
   co_await WaitForSeconds{0.1f};
   co_await SkillTail(3);
 }
@@ -133,7 +114,6 @@ void BossKnight::BossDeadChild() { StopAllCoroutines(); }
 
 void BossKnight::CancelAttacks() {
   BossMove::CancelAttacks();
-  if (WindUpEffect) WindUpEffect->SetActive(false);
   if (auto* hole = BlackHoleReady ? BlackHoleReady->GetComponent<HoleReady>() : nullptr)
     if (auto* attack = hole->AttackEffect ? hole->AttackEffect->GetComponent<HoleAttack>() : nullptr)
       for (GameObject* field : attack->Fields) field->SetActive(false);

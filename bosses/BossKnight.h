@@ -24,8 +24,6 @@ class BossKnight : public BossMove {
   Prefab PushReadyTemplate;
   GameObject* PushParent = nullptr;
   std::vector<GameObject*> PushReady;
-  // The glow on the boss while it winds up a skill.
-  GameObject* WindUpEffect = nullptr;
 
   Routine SlashAroundCor();
   Routine DashCor();
@@ -45,10 +43,5 @@ class BossKnight : public BossMove {
   void CancelAttacks() override;
 
  private:
-  // Hands a marking its announcement time and the boss's damage; it and its attack become the boss's to
-  // switch off at its death.
-  void Arm(GameObject* marking, float readyTime);
-  void WindUp();
-  void Strike();
   Vector3 dashDir_{0, 0, 1};
 };

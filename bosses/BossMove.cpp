@@ -8,6 +8,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/HPBossScript.h"
+#include "bosses/skills/BossSkillReady.h"
 #include "host/animation/Animator.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
@@ -181,6 +182,26 @@ void BossMove::BossDead() {
 
 void BossMove::CancelAttacks() {
   for (GameObject* piece : pieces_) piece->SetActive(false);
+  if (WindUpEffect) WindUpEffect->SetActive(false);
+}
+
+void BossMove::Arm(GameObject* obj, float readyTime) {
+  auto* marking = obj ? obj->GetComponent<BossSkillReady>() : nullptr;
+  if (!marking) return;
+  marking->AttackReadyTimer = readyTime;
+  marking->Damage = Damage;
+  OwnAttackPiece(obj);
+  if (marking->AttackEffect) OwnAttackPiece(marking->AttackEffect);
+}
+
+void BossMove::WindUp(int animation) {
+  SetAnimation(animation);
+  if (WindUpEffect) WindUpEffect->SetActive(true);
+}
+
+void BossMove::Strike(int animation) {
+  SetAnimation(animation);
+  if (WindUpEffect) WindUpEffect->SetActive(false);
 }
 
 void BossMove::FadeBody() {

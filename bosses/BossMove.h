@@ -47,6 +47,8 @@ class BossMove : public Component {
   std::vector<bool> IsSkillOK;
   // Per skill: how long its marking fills; shortened by the stage at set-up.
   std::vector<float> SkillReadyTime;
+  // The glow on the boss while it winds up a skill.
+  GameObject* WindUpEffect = nullptr;
 
   void Awake() override;
   // Registers with the battle, takes the stage's stats, shows the bars and starts the SP refill.
@@ -84,9 +86,16 @@ class BossMove : public Component {
   // The close of every skill: standing again, the skill locked, the next chase queued, then its cool-down.
   Routine SkillTail(int k);
   void SetAnimation(int value);
+  // A marking fills: the boss takes its wind-up pose (the kind's "animation" value) under its glow.
+  void WindUp(int animation);
+  // The blow goes off: the kind's strike pose, the glow out.
+  void Strike(int animation);
   Vector3 PlayerPosition() const;
   // A marking or attack object of this boss, switched off when it dies.
   void OwnAttackPiece(GameObject* piece) { pieces_.push_back(piece); }
+  // Hands a marking its announcement time and the boss's damage; it and its attack become the boss's to
+  // switch off at its death.
+  void Arm(GameObject* marking, float readyTime);
 
  private:
   void BossDead();

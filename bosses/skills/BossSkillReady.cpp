@@ -35,7 +35,7 @@ void BossSkillReady::OnDisable() {
 
 Routine BossSkillReady::AttackReadyCor() {
   StopFill();
-  ScaleTo(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).OnComplete([this] { Complete(); });
+  ScaleTo(&ReadyEffect->transform, Vector3(1), AttackReadyTimer).SetEase(fillEase_).OnComplete([this] { Complete(); });
   co_return;
 }
 

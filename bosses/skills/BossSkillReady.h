@@ -5,6 +5,7 @@
 // up changes nothing; switching it off cancels it (its fill stops and it releases nothing).
 // The boss sets AttackReadyTimer and Damage before the first showing, which is when the creation step runs.
 #include "host/core/Math.h"
+#include "host/tweens/Ease.h"
 #include "host/scene/Component.h"
 
 class GameObject;
@@ -23,7 +24,8 @@ class BossSkillReady : public Component {
   void OnDisable() override;
 
   Routine AttackReadyCor();
-  Routine DeActiveCor();
+  // After the release: off 0.1 s later. Markings that release in steps override it with their steps.
+  virtual Routine DeActiveCor();
 
  protected:
   enum class Fill { Area, Lane };
@@ -34,6 +36,10 @@ class BossSkillReady : public Component {
   // Each showing, before the fill starts.
   virtual void OnShow() {}
   virtual void Release() = 0;
+
+ protected:
+  // The fill's ease: the tween facility's default unless the marking fills evenly.
+  Ease fillEase_ = Ease::OutQuad;
 
  private:
   void StopFill();

@@ -4,3 +4,4 @@
 #include "content/enemies/EnemyModels.h"
 
 EnemyBody BuildKnightBossBody(Transform* root);
+EnemyBody BuildArcherBossBody(Transform* root);

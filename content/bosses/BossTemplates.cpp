@@ -21,9 +21,9 @@ Image* Filled(Transform* parent, const char* name, Color color, Vector2 size, Ve
 }  // namespace
 
 std::vector<Prefab> BossTemplates() {
-  // The archer, mage and spear bosses fight in the knight's place until they are built.
+  // The mage and spear bosses fight in the knight's place until they are built.
   const Prefab knight = KnightBossTemplate();
-  return {knight, knight, knight, knight};
+  return {knight, ArcherBossTemplate(), knight, knight};
 }
 
 void FillBossTemplates(GameManager& gm, Transform* bars) {

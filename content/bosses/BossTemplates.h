@@ -8,6 +8,7 @@ class GameManager;
 class Transform;
 
 Prefab KnightBossTemplate();
+Prefab ArcherBossTemplate();
 std::vector<Prefab> BossTemplates();
 
 // Gives the battle controller its boss templates and the boss's health and SP bars, built hidden under `bars`.

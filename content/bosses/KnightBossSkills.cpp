@@ -25,10 +25,9 @@ namespace {
 const MarkingTint kBossTint{{1, 0.12f, 0.08f, 0.95f}, {0.9f, 0.1f, 0.06f, 0.25f}, {1, 0.28f, 0.05f, 0.55f}};
 const MarkingTint kHoleTint{{0.75f, 0.2f, 1, 0.95f}, {0.4f, 0.05f, 0.6f, 0.3f}, {0.55f, 0.1f, 0.85f, 0.6f}};
 constexpr Color kSteelGlow{0.85f, 0.92f, 1, 0.9f};
+}  // namespace
 
-// A one-shot spray of sparks with a flash ring on the floor, flying free where it is shown and coming back
-// under `home` once played.
-GameObject* Burst(Transform* home, const char* name, float size, Color color, float time) {
+GameObject* BossBurst(Transform* home, const char* name, float size, Color color, float time) {
   GameObject* burst = GameObject::Create(name, home);
   auto* back = burst->AddComponent<DeactiveAndSetparent>();
   back->Timer = time;
@@ -57,7 +56,6 @@ GameObject* Burst(Transform* home, const char* name, float size, Color color, fl
   burst->SetActive(false);
   return burst;
 }
-}  // namespace
 
 GameObject* BuildSweep(Transform* boss, float radius) {
   GameObject* root = PieceRoot(boss, "SlashAroundReady");
@@ -99,7 +97,7 @@ GameObject* BuildCharge(Transform* boss, BossMove* owner, float length, float wi
           Glow({1, 0.55f, 0.25f, 0.7f}, "ChargeRam"));
   auto* dash = attack->AddComponent<DashAttack>();
   dash->Boss = owner;
-  dash->AttackEffect = Burst(&attack->transform, "WallHit", 3, {1, 0.5f, 0.2f, 1}, 0.8f);
+  dash->AttackEffect = BossBurst(&attack->transform, "WallHit", 3, {1, 0.5f, 0.2f, 1}, 0.8f);
   // Speed lines streaming back past the boss.
   static constexpr float kLines[][2] = {{-1.6f, 0.6f}, {1.6f, 0.6f}, {-0.9f, 2.4f}, {0.9f, 2.4f}, {0, 3.2f}};
   for (const auto& at : kLines) {
@@ -149,7 +147,7 @@ GameObject* BuildFallingHole(Transform* boss, float diameter) {
   AddPart(&attack->transform, "Halo", Mesh::Ring(0.7f), {{}, {90, 0, 0}, {diameter, diameter, 1}},
           Glow({0.75f, 0.25f, 1, 0.9f}, "HoleHalo"));
   auto* hole = attack->AddComponent<HoleAttack>();
-  hole->AttackEffect = Burst(&attack->transform, "Landing", diameter * 0.6f, {0.7f, 0.3f, 1, 1}, 1);
+  hole->AttackEffect = BossBurst(&attack->transform, "Landing", diameter * 0.6f, {0.7f, 0.3f, 1, 1}, 1);
   hole->FieldEffectTemplate = HoleFieldTemplate(diameter);
   hole->Parent_HoleReady = root;
   marking->AttackEffect = attack;
@@ -178,7 +176,7 @@ Prefab PushLaneTemplate() {
             AddPart(&wave->transform, "Crest", kBox, {{0, 0.05f, -0.3f}, {}, {1, 0.06f, 0.5f}},
                     Glow({1, 0.5f, 0.3f, 0.85f}, "PushCrest"));
             auto* push = wave->AddComponent<PushAttack>();
-            push->AttackEffect = Burst(&wave->transform, "WallHit", 2, {1, 0.45f, 0.2f, 1}, 0.6f);
+            push->AttackEffect = BossBurst(&wave->transform, "WallHit", 2, {1, 0.45f, 0.2f, 1}, 0.6f);
 
             // Unscaled against the lane's stretch: a round hit volume at the boss's feet.
             GameObject* sub = GameObject::Create("PushSubAttack", &root.transform);
@@ -195,10 +193,10 @@ Prefab PushLaneTemplate() {
           }};
 }
 
-GameObject* BuildWindUpGlow(Transform* boss, float radius) {
+GameObject* BuildWindUpGlow(Transform* boss, float radius, Color color) {
   GameObject* glow = GameObject::Create("WindUpEffect", boss);
   AddPart(&glow->transform, "Ring", Mesh::Ring(0.8f), {{0, -0.9f, 0}, {90, 0, 0}, {radius * 2, radius * 2, 1}},
-          Glow({1, 0.35f, 0.1f, 0.85f}, "WindUpRing"));
+          Glow(color, "WindUpRing"));
   GameObject* embers = GameObject::Create("Embers", &glow->transform);
   ParticleSystem* rise = embers->AddComponent<ParticleSystem>();
   rise->shape = ParticleShape::Sphere;
@@ -208,8 +206,8 @@ GameObject* BuildWindUpGlow(Transform* boss, float radius) {
   rise->startSpeed = {1, 3};
   rise->gravity = -4;
   rise->startSize = {0.3f, 0.6f};
-  rise->startColor = Color(1, 0.4f, 0.1f, 1);
-  rise->startColorAlt = Color(1, 0.8f, 0.3f, 1);
+  rise->startColor = Color(color.r, color.g, color.b, 1);
+  rise->startColorAlt = Color(1, 0.9f, 0.6f, 1);
   rise->sprite = Sprite{SpriteShape::Spark};
   glow->SetActive(false);
   return glow;

@@ -2,6 +2,7 @@
 // The knight boss's markings and attack objects, each built once into the boss template (the push lanes as a
 // template the boss clones 32 times at its skill set-up). Builders return the marking's object; its attack is
 // wired to it.
+#include "host/core/Math.h"
 #include "host/scene/Prefab.h"
 
 class BossMove;
@@ -17,5 +18,8 @@ GameObject* BuildFallingHole(Transform* boss, float diameter);
 // One push lane: a unit strip from its pivot outward along local +y (the boss lays it flat and stretches it),
 // with its wave and the hit volume at the boss's feet.
 Prefab PushLaneTemplate();
-// The glow at the boss's feet while it winds up.
-GameObject* BuildWindUpGlow(Transform* boss, float radius);
+// The glow at the boss's feet while it winds up, in the boss's colour.
+GameObject* BuildWindUpGlow(Transform* boss, float radius, Color color = {1, 0.35f, 0.1f, 0.85f});
+// A one-shot spray of sparks with a flash ring on the floor, flying free where it is shown and coming back
+// under `home` once played.
+GameObject* BossBurst(Transform* home, const char* name, float size, Color color, float time);

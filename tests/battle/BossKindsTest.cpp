@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/GameManager.h"
+#include "bosses/BossArcher.h"
+#include "bosses/BossKnight.h"
+#include "bosses/skills/BossDiveAttack.h"
+#include "bosses/skills/BossFlyingAttack.h"
+#include "bosses/skills/BossSkillReady.h"
+#include "host/core/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Scene.h"
+#include "player/PlayerMove.h"
+#include "progress/DataManager.h"
+#include "tests/battle/BossArena.h"
+
+namespace {
+// Markings and boss shots still live in the battle.
+int LivePieces() {
+  int live = 0;
+  for (const auto& obj : Engine::Current().scenes.active()->objects()) {
+    if (!obj->activeInHierarchy()) continue;
+    if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() || obj->GetComponent<BossDiveAttack>())
+      ++live;
+  }
+  return live;
+}
+
+// Each stage's boss is the next in the cycle: knight, archer, mage, spear, and round again.
+TEST(BossCycle, EachStageBringsTheNextBoss) {
+  struct Turn {
+    int stage;
+    bool archer;
+  };
+  for (const Turn t : {Turn{1, true}, Turn{4, false}, Turn{5, true}}) {
+    BattleWorld b{SavedProgress{t.stage}};
+    ASSERT_TRUE(b.EnterBossStage());
+    ASSERT_NE(b.gm().BossTemp, nullptr);
+    EXPECT_EQ(b.gm().BossTemp->GetComponent<BossArcher>() != nullptr, t.archer) << "stage " << t.stage;
+    EXPECT_EQ(b.gm().BossTemp->GetComponent<BossKnight>() != nullptr, !t.archer) << "stage " << t.stage;
+  }
+}
+
+struct CancelCase {
+  const char* name;
+  int kind;
+  int skill;
+  // How far into the skill the boss dies: a share of its announcement, plus seconds.
+  float ofReady, plus;
+};
+
+class BossDiesMidSkill : public testing::TestWithParam<CancelCase> {};
+
+// The boss dies in the middle of a skill from two hits in one step: one victory, one stage raised, and every
+// marking and shot of the boss gone with it, so that nothing strikes after the victory.
+TEST_P(BossDiesMidSkill, OneVictoryAndNothingLeftLive) {
+  const CancelCase c = GetParam();
+  BossArena a(2, c.kind);
+  ASSERT_TRUE(a.ready());
+  BossMove& boss = a.any();
+  a.OfferOnly(c.skill);
+  a.PlaceHero(0, -20, 1e6f);
+  a.Seconds(boss.SkillReadyTime[static_cast<std::size_t>(c.skill)] * c.ofReady + c.plus);
+  ASSERT_GT(LivePieces(), 0) << "the skill is under way";
+  ASSERT_FALSE(boss.IsBossDead());
+  boss.BossGetDamage(boss.CurHP);
+  boss.BossGetDamage(500);
+  EXPECT_EQ(DataManager::instance->StageIndex, 3);
+  EXPECT_EQ(LivePieces(), 0);
+  const float hp = a.hero().CurHP;
+  a.Seconds(3);
+  EXPECT_EQ(a.hero().CurHP, hp) << "nothing strikes after the victory";
+  EXPECT_EQ(LivePieces(), 0);
+  EXPECT_EQ(DataManager::instance->StageIndex, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, BossDiesMidSkill,
+                         testing::Values(CancelCase{"ArcherFan", 1, 0, 0.5f, 0},
+                                         CancelCase{"ArcherFanArrowsFlying", 1, 0, 1, 0.2f},
+                                         CancelCase{"ArcherDivingArrows", 1, 1, 1, 0.4f},
+                                         CancelCase{"ArcherRing", 1, 2, 1.3f, 0},
+                                         CancelCase{"ArcherUltimateVolleys", 1, 3, 1, 0.8f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
