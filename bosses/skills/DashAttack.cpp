@@ -28,7 +28,8 @@ void DashAttack::OnTriggerEnter(Collider& other) {
   GameObject* obj = other.gameObject;
   if (obj->CompareTag("Player")) {
     if (IsCatch) return;
-    if (auto* hero = obj->GetComponentInParent<PlayerMove>()) {
+    // A fallen hero is left where they lie.
+    if (auto* hero = obj->GetComponentInParent<PlayerMove>(); hero && !hero->isDead) {
       IsCatch = true;
       Player = hero->gameObject;
     }

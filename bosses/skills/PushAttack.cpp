@@ -42,7 +42,7 @@ void PushAttack::OnTriggerEnter(Collider& other) {
   GameObject* obj = other.gameObject;
   if (obj->CompareTag("Player")) {
     auto* hero = obj->GetComponentInParent<PlayerMove>();
-    if (IsCatch || !hero || hero->IsCatch) return;
+    if (IsCatch || !hero || hero->IsCatch || hero->isDead) return;
     IsCatch = hero->IsCatch = true;
     Player = hero->gameObject;
     return;
