@@ -5,3 +5,4 @@
 
 EnemyBody BuildKnightBossBody(Transform* root);
 EnemyBody BuildArcherBossBody(Transform* root);
+EnemyBody BuildMageBossBody(Transform* root);

@@ -21,9 +21,9 @@ Image* Filled(Transform* parent, const char* name, Color color, Vector2 size, Ve
 }  // namespace
 
 std::vector<Prefab> BossTemplates() {
-  // The mage and spear bosses fight in the knight's place until they are built.
+  // The spear boss fights in the knight's place until it is built.
   const Prefab knight = KnightBossTemplate();
-  return {knight, ArcherBossTemplate(), knight, knight};
+  return {knight, ArcherBossTemplate(), MageBossTemplate(), knight};
 }
 
 void FillBossTemplates(GameManager& gm, Transform* bars) {

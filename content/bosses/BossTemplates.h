@@ -9,6 +9,7 @@ class Transform;
 
 Prefab KnightBossTemplate();
 Prefab ArcherBossTemplate();
+Prefab MageBossTemplate();
 std::vector<Prefab> BossTemplates();
 
 // Gives the battle controller its boss templates and the boss's health and SP bars, built hidden under `bars`.

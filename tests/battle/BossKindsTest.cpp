@@ -7,7 +7,10 @@
 #include "bosses/BossKnight.h"
 #include "bosses/skills/BossDiveAttack.h"
 #include "bosses/skills/BossFlyingAttack.h"
+#include "bosses/skills/BossHopAttack.h"
 #include "bosses/skills/BossSkillReady.h"
+#include "bosses/skills/QuakeAttack.h"
+#include "bosses/skills/RotateAttack.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
@@ -21,7 +24,8 @@ int LivePieces() {
   int live = 0;
   for (const auto& obj : Engine::Current().scenes.active()->objects()) {
     if (!obj->activeInHierarchy()) continue;
-    if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() || obj->GetComponent<BossDiveAttack>())
+    if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() || obj->GetComponent<BossDiveAttack>() ||
+        obj->GetComponent<BossHopAttack>() || obj->GetComponent<QuakeAttack>() || obj->GetComponent<RotateAttack>())
       ++live;
   }
   return live;
@@ -80,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Skills, BossDiesMidSkill,
                                          CancelCase{"ArcherFanArrowsFlying", 1, 0, 1, 0.2f},
                                          CancelCase{"ArcherDivingArrows", 1, 1, 1, 0.4f},
                                          CancelCase{"ArcherRing", 1, 2, 1.3f, 0},
-                                         CancelCase{"ArcherUltimateVolleys", 1, 3, 1, 0.8f}),
+                                         CancelCase{"ArcherUltimateVolleys", 1, 3, 1, 0.8f},
+                                         CancelCase{"MageMeteorHops", 2, 0, 1, 0.6f},
+                                         CancelCase{"MageQuakeShocks", 2, 1, 1, 0.2f},
+                                         CancelCase{"MageBurstShots", 2, 2, 1, 0.4f},
+                                         CancelCase{"MageOrbs", 2, 3, 1, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
