@@ -20,6 +20,7 @@
 #include "host/log/Log.h"
 #include "host/ui/UiSystem.h"
 #include "render/Renderer.h"
+#include "reporting/Tallyrun.h"
 
 namespace {
 constexpr double kTargetFrame = 1.0 / 60.0;
@@ -87,6 +88,8 @@ int RunDesktop(const Options& options) {
     const double dt = screenshot ? kTargetFrame : double(now - last) / ticks;
     last = now;
     engine.Frame(float(dt));
+    // The first scene is in after the first frame.
+    if (engine.time.frameCount == 1) Vellora::Tallyrun::AfterSceneLoad();
     renderer.FinishFrame(engine.ui->labels(), engine.screen.width, engine.screen.height);
     if (screenshot && frame >= options.screenshotFrames) {
       target->BindForReading();

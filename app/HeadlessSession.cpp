@@ -4,6 +4,7 @@
 #include "host/audio/AudioClips.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "reporting/Tallyrun.h"
 
 HeadlessSession::HeadlessSession(const Options& options)
     : ads_(AdSettings::Load()), engine_(std::make_unique<Engine>(options.seed)) {
@@ -35,6 +36,8 @@ HeadlessSession::~HeadlessSession() = default;
 void HeadlessSession::Advance() {
   if (bot_) bot_->Think(*engine_);
   engine_->Frame(kFrameTime);
+  // The first scene is in after the first frame.
+  if (engine_->time.frameCount == 1) Vellora::Tallyrun::AfterSceneLoad();
   if (audio_) audio_->Frame(*engine_->audio, kFrameTime);
   monitor_.Observe(*engine_);
 }

@@ -20,6 +20,7 @@
 #include "monetisation/AdsManager.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
+#include "monetisation/FacebookManager.h"
 
 void GameManager::Awake() {
   instance = this;
@@ -29,7 +30,7 @@ void GameManager::Awake() {
     music->Play(kBattleTrack);
     music->FadeInMusic();
   }
-  // The stage attempt is reported here (TryStage(StageIndex)) once the analytics facade exists.
+  if (FacebookManager* analytics = FacebookManager::instance) analytics->TryStage(DataManager::instance->StageIndex);
 }
 
 void GameManager::Start() {

@@ -15,6 +15,7 @@
 #include "host/ui/UiTweens.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
+#include "monetisation/FacebookManager.h"
 
 void GameManager::BossAppearWarn() {
   if (!BossWarning) return;
@@ -70,8 +71,8 @@ Routine GameManager::BossWinCor() {
   if (FocusLine)
     FadeTo(FocusLine, 1, 0.5f).SetUpdate(true).OnComplete([this] { FadeTo(FocusLine, 0, 0.5f).SetUpdate(true); });
   if (CelebrateEffect) CelebrateEffect->SetActive(false);
-  // The cleared stage is reported here (FacebookManager ClearStage(StageIndex)) once the analytics facade exists.
   DataManager& data = *DataManager::instance;
+  if (FacebookManager* analytics = FacebookManager::instance) analytics->ClearStage(data.StageIndex);
   if (data.StageIndex < DataManager::kMaxStageIndex) data.StageIndex += 1;
   // Saved before any reward panel: quitting during the rewards keeps the progress.
   SaveStore::Default().Saves().SetInt("StageIndex", data.StageIndex);

@@ -14,6 +14,7 @@
 #include "monetisation/AdsManager.h"
 #include "player/Replay.h"
 #include "progress/DataManager.h"
+#include "monetisation/FacebookManager.h"
 
 void GameManager::LosePanel() {
   DataManager& data = *DataManager::instance;
@@ -33,8 +34,8 @@ void GameManager::LosePanel() {
   if (loseTxt) loseTxt->text = std::to_string(money_int);
   if (loseStageTxt) loseStageTxt->text = "Stage " + std::to_string(data.StageIndex + 1);
   if (loseTripleTxt) loseTripleTxt->text = std::to_string(static_cast<int64_t>(money_int) * 3);
-  // The lost stage is reported here (FailStage(StageIndex, StageSmallIndex, the three levels)) once the
-  // analytics facade exists.
+  if (FacebookManager* analytics = FacebookManager::instance)
+    analytics->FailStage(data.StageIndex, StageSmallIndex, data.HPLevel + data.SPLevel + data.AttackLevel);
 }
 
 void GameManager::ClickLose() {

@@ -39,5 +39,5 @@ function(slashbound_test_suite area)
   target_compile_options(test_${area} PRIVATE ${SLASHBOUND_WARNINGS})
   target_link_libraries(test_${area} PRIVATE sb_test_support ${ARGN} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${area}."
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;SLASHBOUND_REPORTING_ACCESS_URL=off")
 endfunction()

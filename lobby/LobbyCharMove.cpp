@@ -21,6 +21,7 @@
 #include "progress/EquipTier.h"
 #include "scenes/Loading.h"
 #include "monetisation/TimeInterstitialShower.h"
+#include "monetisation/FacebookManager.h"
 
 namespace {
 constexpr std::int64_t kPriceFactor[3] = {4, 8, 25};
@@ -128,8 +129,10 @@ void LobbyCharMove::UpgradeBtn(int index) {
     else
       ChangeArmor();
   }
-  // The analytics event UpgradeClick (stage, sum of the levels, "Attack" / "HP" / "SP") is sent here once the
-  // analytics facade exists.
+  if (FacebookManager* analytics = FacebookManager::instance) {
+    static constexpr const char* kCases[] = {"Attack", "HP", "SP"};
+    analytics->UpgradeClick(data.StageIndex, data.HPLevel + data.SPLevel + data.AttackLevel, kCases[index]);
+  }
   if (!row.empty()) UpgradeEffectindex[index] = static_cast<std::int32_t>((next + 1) % row.size());
   if (UpgradeCircleEffect[index]) UpgradeCircleEffect[index]->SetActive(true);
   UpgradeButtonOnOff();

@@ -6,8 +6,10 @@
 #include "battle/GameManager.h"
 #include "host/ads/AdSettings.h"
 #include "host/scene/GameObject.h"
+#include "monetisation/FacebookManager.h"
 #include "monetisation/TimeInterstitialShower.h"
 #include "progress/DataManager.h"
+#include "reporting/Tallyrun.h"
 
 void AdsManager::Awake() {
   // A scene that carries the facade can open again; the first copy keeps the network and the listeners, so a
@@ -40,7 +42,7 @@ void AdsManager::SetNetwork(AdNetwork* network) {
   if (!network_) return;
   network_->SetListener(this);
   network_->SetSdkKey(sdkKey_);
-  // The user identifier is the access reporter's CustomUserID once the reporter exists.
+  network_->SetUserId(Vellora::Tallyrun::CustomUserID());
   network_->Initialize();
 }
 
@@ -123,10 +125,19 @@ void AdsManager::OnRewardedAdReceivedReward(const std::string& /*unit*/, const s
   if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->ResetTime();
   if (!RoutePaid(RewardIndex)) return;
   if (DataManager* data = DataManager::instance) {
+    const int32_t count = data->RV_totalCount;
     // The count stops at the top of what the save keeps.
-    if (data->RV_totalCount < std::numeric_limits<int32_t>::max()) data->RV_totalCount += 1;
-    data->SaveRVIS();
+    if (count < std::numeric_limits<int32_t>::max()) data->RV_totalCount = count + 1;
+    if (FacebookManager* analytics = FacebookManager::instance)
+      analytics->Ads_RV(data->StageIndex, count, Label(RewardIndex));
+    else
+      data->SaveRVIS();
   }
+}
+
+const char* AdsManager::Label(int32_t kind) {
+  static constexpr const char* kLabels[] = {"Buff", "MoneyBox", "Stage End Money", "Lose Money", "Revive"};
+  return kind >= Buff && kind <= Revive ? kLabels[kind] : "";
 }
 
 void AdsManager::OnRewardedAdHidden() {

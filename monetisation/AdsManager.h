@@ -70,6 +70,8 @@ class AdsManager : public Component, public AdNetworkListener {
   // The battle controller's operations for a kind; out-of-range kinds and a missing controller do nothing.
   static bool RoutePaid(int32_t kind);
   static void RouteClosed(int32_t kind);
+  // The kind's name in the analytics.
+  static const char* Label(int32_t kind);
   // Reloads after 2^attempt seconds of game time.
   Routine RetryCor(int32_t attempt, bool rewarded);
   void SetLoadingPanel(bool on);

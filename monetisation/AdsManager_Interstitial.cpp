@@ -3,6 +3,7 @@
 
 #include "host/scene/GameObject.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/FacebookManager.h"
 #include "monetisation/TimeInterstitialShower.h"
 #include "progress/DataManager.h"
 
@@ -30,9 +31,13 @@ void AdsManager::OnInterstitialDisplayFailed() {
 
 void AdsManager::OnInterstitialHidden() {
   if (DataManager* data = DataManager::instance) {
+    const int32_t count = data->IS_totalCount;
     // The count stops at the top of what the save keeps.
-    if (data->IS_totalCount < std::numeric_limits<int32_t>::max()) data->IS_totalCount += 1;
-    data->SaveRVIS();
+    if (count < std::numeric_limits<int32_t>::max()) data->IS_totalCount = count + 1;
+    if (FacebookManager* analytics = FacebookManager::instance)
+      analytics->Ads_IS(data->StageIndex, count);
+    else
+      data->SaveRVIS();
   }
   SetLoadingPanel(false);
   if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->ResetTime();

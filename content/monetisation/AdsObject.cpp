@@ -3,10 +3,15 @@
 #include "host/scene/GameObject.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/TimeInterstitialShower.h"
+#include "monetisation/FacebookManager.h"
+#include "monetisation/Retention.h"
 
 GameObject* BuildAdsManager() {
   GameObject* obj = GameObject::Create("AdsManager");
   obj->AddComponent<AdsManager>();
   obj->AddComponent<TimeInterstitialShower>();
+  // The install day first: the analytics facade reports it from its first event on.
+  auto* retention = obj->AddComponent<Retention>();
+  obj->AddComponent<FacebookManager>()->Retention = retention;
   return obj;
 }

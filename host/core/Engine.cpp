@@ -11,6 +11,7 @@
 #include "host/scene/Scene.h"
 #include "host/tweens/TweenEngine.h"
 #include "host/ui/UiSystem.h"
+#include "host/http/HttpClient.h"
 
 namespace {
 Engine* g_current = nullptr;
@@ -64,6 +65,8 @@ void Engine::Frame(float realDelta) {
   routines.ResumeFrame(time.frameCount, time.scaledTime, time.realtime);
   // 7. Tweens, scaled and real-time; completions fire inside.
   tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
+  // Web requests move on and finished ones answer here, on the main thread, without waiting for a socket.
+  HttpClient::Default().Poll(time.realtime);
   // 8. LateUpdate, then deferred destruction and a requested scene switch.
   CallPass(late_, &Component::LateUpdate, true);
   EndOfFrame();
