@@ -22,12 +22,16 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// The program's own lines, without the access reporter's, which every start writes.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
+  auto keep = [&](std::string line) {
+    if (line.rfind("[TALLYRUN] ", 0) != 0) lines.push_back(std::move(line));
+  };
   std::size_t from = 0;
   for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
-    lines.push_back(text.substr(from, end - from));
-  if (from < text.size()) lines.push_back(text.substr(from));
+    keep(text.substr(from, end - from));
+  if (from < text.size()) keep(text.substr(from));
   return lines;
 }
 
