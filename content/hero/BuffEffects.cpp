@@ -31,17 +31,6 @@ constexpr Color kBoltCore{1, 1, 0.8f, 1};
 constexpr Color kBoltBlue{0.35f, 0.45f, 1, 0.6f};
 constexpr Color kRage{1, 0.2f, 0.1f, 0.8f};
 
-// A see-through colour that keeps its hue on the bright sand, where a glow would wash out to white.
-std::shared_ptr<Material> Tinted(Color color, const std::string& name) {
-  auto material = Material::Make(Material::Shader::Unlit, color, name);
-  material->SetFloat("_Mode", 3);
-  return material;
-}
-
-GameObject* Off(GameObject* obj) {
-  obj->SetActive(false);
-  return obj;
-}
 
 // A one-shot spark burst left in the world where it is played.
 GameObject* Sparks(Transform* parent, const std::string& name, Color from, Color to, int count, float size) {

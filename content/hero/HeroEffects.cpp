@@ -25,17 +25,6 @@ constexpr float kSlashReach = 1.6f;
 // The slash sweeps at knee height, below the hero's chest as the camera sees it (local +z points down).
 constexpr float kSlashDrop = 0.15f;
 
-// A see-through colour that keeps its hue on the bright sand, where a glow would wash out to white.
-std::shared_ptr<Material> Tinted(Color color, const std::string& name) {
-  auto material = Material::Make(Material::Shader::Unlit, color, name);
-  material->SetFloat("_Mode", 3);
-  return material;
-}
-
-GameObject* Off(GameObject* obj) {
-  obj->SetActive(false);
-  return obj;
-}
 
 ParticleSystem* Burst(GameObject* obj, Color from, Color to, int count, float speed, float size, float life) {
   auto* ps = obj->AddComponent<ParticleSystem>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hero/HeroParts.h"
+#include "content/hero/HeroPose.h"
 #include "content/hero/HeroWeapons.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
@@ -65,4 +66,14 @@ HeroBody BuildHeroBody(Transform* hero, const std::shared_ptr<Material>& armor) 
   body.hand = AddPivot(&body.armR->transform, "Hand", {0.02f, -0.54f, 0}, {0, 0, -80});
   body.weapons = BuildHeroWeapons(&body.hand->transform);
   return body;
+}
+
+void AddHeroPose(GameObject* owner, const HeroBody& body, Animator* animator) {
+  auto* pose = owner->AddComponent<HeroPose>();
+  pose->animator = animator;
+  pose->model = body.model;
+  pose->armR = body.armR;
+  pose->armL = body.armL;
+  pose->legR = body.legR;
+  pose->legL = body.legL;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+class Animator;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -21,3 +22,5 @@ struct HeroBody {
 };
 
 HeroBody BuildHeroBody(Transform* hero, const std::shared_ptr<Material>& armor);
+// Gives the owner a HeroPose that moves this body from the animator's clips (the hero and the lobby figure).
+void AddHeroPose(GameObject* owner, const HeroBody& body, Animator* animator);

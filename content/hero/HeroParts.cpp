@@ -35,5 +35,16 @@ std::shared_ptr<Material> Glow(Color color, const std::string& name) {
   return Material::Make(Material::Shader::Additive, color, name);
 }
 
+std::shared_ptr<Material> Tinted(Color color, const std::string& name) {
+  auto material = Material::Make(Material::Shader::Unlit, color, name);
+  material->SetFloat("_Mode", 3);
+  return material;
+}
+
+GameObject* Off(GameObject* obj) {
+  obj->SetActive(false);
+  return obj;
+}
+
 BuildScope::BuildScope() { Engine::Current().BeginBuild(); }
 BuildScope::~BuildScope() { Engine::Current().EndBuild(); }

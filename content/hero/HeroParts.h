@@ -32,3 +32,7 @@ struct BuildScope {
 
 std::shared_ptr<Material> Lit(Color color, const std::string& name);
 std::shared_ptr<Material> Glow(Color color, const std::string& name);
+// A see-through colour that keeps its hue on the bright sand, where a glow would wash out to white.
+std::shared_ptr<Material> Tinted(Color color, const std::string& name);
+// Switches a freshly built object off and hands it back (effects are built switched off).
+GameObject* Off(GameObject* obj);

@@ -6,7 +6,6 @@
 #include "content/hero/HeroHud.h"
 #include "content/hero/HeroModel.h"
 #include "content/hero/HeroParts.h"
-#include "content/hero/HeroPose.h"
 #include "host/animation/Animator.h"
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/Rigidbody.h"
@@ -61,13 +60,7 @@ GameObject* BuildHero(Transform* parent, Transform* hud) {
   auto* animator = model.model->AddComponent<Animator>();
   auto* swording = model.model->AddComponent<Swording>();
   AddHeroClips(animator, swording);
-  auto* pose = hero->AddComponent<HeroPose>();
-  pose->animator = animator;
-  pose->model = model.model;
-  pose->armR = model.armR;
-  pose->armL = model.armL;
-  pose->legR = model.legR;
-  pose->legL = model.legL;
+  AddHeroPose(hero, model, animator);
 
   auto* move = hero->AddComponent<PlayerMove>();
   swording->_playerMove = move;

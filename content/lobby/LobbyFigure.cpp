@@ -5,7 +5,6 @@
 
 #include "content/hero/HeroModel.h"
 #include "content/hero/HeroParts.h"
-#include "content/hero/HeroPose.h"
 #include "content/hero/HeroTemplate.h"
 #include "content/hero/HeroWeapons.h"
 #include "host/animation/Animator.h"
@@ -131,13 +130,7 @@ LobbyFigure BuildLobbyFigure() {
   const HeroBody body = BuildHeroBody(&figure->transform, armor.front());
   auto* animator = body.model->AddComponent<Animator>();
   AddFigureClips(animator);
-  auto* pose = figure->AddComponent<HeroPose>();
-  pose->animator = animator;
-  pose->model = body.model;
-  pose->armR = body.armR;
-  pose->armL = body.armL;
-  pose->legR = body.legR;
-  pose->legL = body.legL;
+  AddHeroPose(figure, body, animator);
 
   auto* move = figure->AddComponent<LobbyCharMove>();
   built.move = move;
