@@ -223,6 +223,8 @@ class GameManager : public Component {
   void BossSpawn(int32_t bossindex);
   // The boss's death: pays the stage and plays the victory; a second report changes nothing.
   void BossWin();
+  // From the boss's death on, the battle is won: nothing may still hurt the hero into a defeat.
+  bool IsBossWon() const { return isBossWon; }
   Routine BossWinCor();
 
   // The roulette: four different buffs on the wheel, one spin per small stage, for a key or an advert.

@@ -23,6 +23,7 @@ constexpr int kBlinks = 5;
 void PlayerMove::PlayerGetDamage(float _damage, GameObject* _obj) {
   if (isDead || isInvincible) return;
   GameManager* game = GameManager::instance;
+  if (game && game->IsBossWon()) return;
   if (game && game->buffShieldInt > 0) {
     SpendShieldOrb(*game);
     return;

@@ -51,6 +51,20 @@ TEST_F(BossVictory, ASecondReportChangesNothing) {
   EXPECT_EQ(Time::timeScale(), 1) << "no second slow motion";
 }
 
+// A trap or a last bullet landing in the victory's slow motion must not kill the hero into a revive offer on
+// top of the rewards.
+TEST_F(BossVictory, NothingHurtsTheHeroOnceTheBossIsDown) {
+  PlayerMove& hero = *PlayerMove::instance;
+  const float health = hero.CurHP;
+  gm.BossTemp->GetComponent<StandInBoss>()->Die();
+  hero.PlayerGetDamage(health * 10, nullptr);
+  EXPECT_EQ(hero.CurHP, health);
+  EXPECT_FALSE(hero.isDead);
+  RealSeconds(1.5f);
+  EXPECT_FALSE(gm.revivePanel && gm.revivePanel->activeSelf());
+  EXPECT_TRUE(gm.StartPanel->activeSelf());
+}
+
 // The first real second is slow motion under the speed lines; then the hero stands for the rewards under the
 // dimmed panel.
 TEST_F(BossVictory, SlowMotionForOneRealSecondThenTheHeroStandsForTheRewards) {
