@@ -6,3 +6,4 @@
 EnemyBody BuildKnightBossBody(Transform* root);
 EnemyBody BuildArcherBossBody(Transform* root);
 EnemyBody BuildMageBossBody(Transform* root);
+EnemyBody BuildSpearBossBody(Transform* root);

@@ -21,9 +21,7 @@ Image* Filled(Transform* parent, const char* name, Color color, Vector2 size, Ve
 }  // namespace
 
 std::vector<Prefab> BossTemplates() {
-  // The spear boss fights in the knight's place until it is built.
-  const Prefab knight = KnightBossTemplate();
-  return {knight, ArcherBossTemplate(), MageBossTemplate(), knight};
+  return {KnightBossTemplate(), ArcherBossTemplate(), MageBossTemplate(), SpearBossTemplate()};
 }
 
 void FillBossTemplates(GameManager& gm, Transform* bars) {

@@ -10,6 +10,7 @@ class Transform;
 Prefab KnightBossTemplate();
 Prefab ArcherBossTemplate();
 Prefab MageBossTemplate();
+Prefab SpearBossTemplate();
 std::vector<Prefab> BossTemplates();
 
 // Gives the battle controller its boss templates and the boss's health and SP bars, built hidden under `bars`.

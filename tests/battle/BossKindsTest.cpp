@@ -5,12 +5,17 @@
 #include "battle/GameManager.h"
 #include "bosses/BossArcher.h"
 #include "bosses/BossKnight.h"
+#include "bosses/BossMage.h"
+#include "bosses/BossSpear.h"
 #include "bosses/skills/BossDiveAttack.h"
 #include "bosses/skills/BossFlyingAttack.h"
 #include "bosses/skills/BossHopAttack.h"
 #include "bosses/skills/BossSkillReady.h"
 #include "bosses/skills/QuakeAttack.h"
 #include "bosses/skills/RotateAttack.h"
+#include "bosses/skills/SlashDownAttack.h"
+#include "bosses/skills/SmashDownAttack.h"
+#include "bosses/skills/WhirldWindAttack.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
@@ -25,7 +30,8 @@ int LivePieces() {
   for (const auto& obj : Engine::Current().scenes.active()->objects()) {
     if (!obj->activeInHierarchy()) continue;
     if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() || obj->GetComponent<BossDiveAttack>() ||
-        obj->GetComponent<BossHopAttack>() || obj->GetComponent<QuakeAttack>() || obj->GetComponent<RotateAttack>())
+        obj->GetComponent<BossHopAttack>() || obj->GetComponent<QuakeAttack>() || obj->GetComponent<RotateAttack>() ||
+        obj->GetComponent<SlashDownAttack>() || obj->GetComponent<SmashDownAttack>() || obj->GetComponent<WhirldWindAttack>())
       ++live;
   }
   return live;
@@ -33,16 +39,22 @@ int LivePieces() {
 
 // Each stage's boss is the next in the cycle: knight, archer, mage, spear, and round again.
 TEST(BossCycle, EachStageBringsTheNextBoss) {
-  struct Turn {
-    int stage;
-    bool archer;
+  auto kind = [](const BossMove* b) {
+    if (dynamic_cast<const BossKnight*>(b)) return 0;
+    if (dynamic_cast<const BossArcher*>(b)) return 1;
+    if (dynamic_cast<const BossMage*>(b)) return 2;
+    return dynamic_cast<const BossSpear*>(b) ? 3 : -1;
   };
-  for (const Turn t : {Turn{1, true}, Turn{4, false}, Turn{5, true}}) {
+  struct Turn {
+    int stage, kind;
+  };
+  for (const Turn t : {Turn{1, 1}, Turn{2, 2}, Turn{3, 3}, Turn{4, 0}, Turn{5, 1}}) {
     BattleWorld b{SavedProgress{t.stage}};
     ASSERT_TRUE(b.EnterBossStage());
     ASSERT_NE(b.gm().BossTemp, nullptr);
-    EXPECT_EQ(b.gm().BossTemp->GetComponent<BossArcher>() != nullptr, t.archer) << "stage " << t.stage;
-    EXPECT_EQ(b.gm().BossTemp->GetComponent<BossKnight>() != nullptr, !t.archer) << "stage " << t.stage;
+    const BossMove* boss = b.gm().BossTemp->GetComponent<BossMove>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(kind(boss), t.kind) << "stage " << t.stage;
   }
 }
 
@@ -88,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Skills, BossDiesMidSkill,
                                          CancelCase{"MageMeteorHops", 2, 0, 1, 0.6f},
                                          CancelCase{"MageQuakeShocks", 2, 1, 1, 0.2f},
                                          CancelCase{"MageBurstShots", 2, 2, 1, 0.4f},
-                                         CancelCase{"MageOrbs", 2, 3, 1, 0.6f}),
+                                         CancelCase{"MageOrbs", 2, 3, 1, 0.6f},
+                                         CancelCase{"SpearSlashWaves", 3, 0, 1, 0.3f},
+                                         CancelCase{"SpearSlashSparks", 3, 0, 1, 1.4f},
+                                         CancelCase{"SpearSmashSeries", 3, 1, 1, 0.3f},
+                                         CancelCase{"SpearWhirlwind", 3, 2, 1, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
