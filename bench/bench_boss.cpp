@@ -9,6 +9,7 @@
 #include "bench/AllocationProbe.h"
 #include "bench/BattleFight.h"
 #include "bosses/BossKnight.h"
+#include "content/bosses/BossTemplates.h"
 
 namespace {
 constexpr int kStage20 = 19;
@@ -21,6 +22,8 @@ void BM_KnightBossFrame(benchmark::State& state) {
   BattleFight fight(kStage20, 0);
   Engine& engine = fight.engine();
   GameManager& gm = *GameManager::instance;
+  // Stage 20 is the spear boss's turn in the cycle: the knight is called in its place.
+  gm.BossTemplate.assign(gm.BossTemplate.size(), KnightBossTemplate());
   gm.StageSmallIndex = 3;
   gm.NextStageReady();
   // Through the frozen count-in into the fight; the hero comes back with the health it cleared the wave with.
