@@ -4,11 +4,14 @@
 #include "host/audio/AudioClips.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "host/system/Links.h"
 #include "reporting/Tallyrun.h"
 
 HeadlessSession::HeadlessSession(const Options& options)
     : ads_(AdSettings::Load()), engine_(std::make_unique<Engine>(options.seed)) {
   AdNetwork::SetPlatform(&ads_);
+  // No desktop to open a store page on: a tap on a promotion goes nowhere.
+  Links::SetOpener([](const std::string&) {});
   RegisterGameScenes(engine_->scenes);
   first_ = options.scene.empty() ? FirstSceneName() : options.scene;
   ok_ = engine_->scenes.Has(first_);

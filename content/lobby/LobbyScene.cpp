@@ -7,6 +7,7 @@
 #include "content/lobby/LobbyHud.h"
 #include "content/lobby/LobbyStreet.h"
 #include "content/monetisation/AdsObject.h"
+#include "content/monetisation/CPButtonObject.h"
 #include "host/scene/GameObject.h"
 #include "lobby/LobbyCharMove.h"
 #include "scenes/Loading.h"
@@ -21,6 +22,7 @@ void BuildLobbyScene() {
   BuildLobbyFolk();
   const LobbyFigure figure = BuildLobbyFigure();
   const LobbyHud hud = BuildLobbyHud(*figure.move);
+  BuildCPButton(&hud.UI->transform);
 
   auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
   loading->panel = hud.panel;

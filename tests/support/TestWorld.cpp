@@ -1,8 +1,12 @@
 #include "tests/support/TestWorld.h"
 
 #include "host/time/Time.h"
+#include "host/system/Links.h"
 
-TestWorld::TestWorld(std::uint32_t seed, float frame) : frameTime(frame), engine_(std::make_unique<Engine>(seed)) {}
+TestWorld::TestWorld(std::uint32_t seed, float frame) : frameTime(frame), engine_(std::make_unique<Engine>(seed)) {
+  // A test never launches the system's opener; those that look at links put in their own.
+  Links::SetOpener([](const std::string&) {});
+}
 
 TestWorld::~TestWorld() = default;
 
