@@ -72,6 +72,8 @@ Button* Bot::ButtonToPress() const {
     // battle by going home.
     if (obj.name.find("AD") != std::string::npos || obj.name.find("Ad") != std::string::npos) return;
     if (obj.name == "HomeButton") return;
+    // Nor does it leave for another game's store page.
+    if (obj.name == "CPVideo") return;
     // A covered button says it cannot be paid for.
     if (const Transform* cover = obj.transform.Find("Cover"); cover && cover->gameObject->activeSelf()) return;
     // Only what a finger can reach: the button must be the topmost thing at its centre.

@@ -8,6 +8,16 @@
 #include "host/ui/Image.h"
 #include "host/video/VideoPlayer.h"
 
+#include <random>
+
+namespace {
+// Draws of their own: which game is promoted must not shift the game's seeded random sequence.
+int Draw(int count) {
+  static RandomGenerator generator(std::random_device{}());
+  return static_cast<int>(generator.NextU32() % static_cast<std::uint32_t>(count));
+}
+}  // namespace
+
 void CPButton::Awake() {
   if (!videoList) {
     loaded_ = CPVideoList::Load("VideoList");
@@ -36,7 +46,7 @@ void CPButton::shuffleVideo() {
   if (count == 0) return ShowPictures(false);
   ShowPictures(true);
   for (int draw = 1; draw <= kDraws; ++draw) {
-    mediaIndex = Random::Range(0, count);
+    mediaIndex = Draw(count);
     // The last draw is not looked at: after ten misses the button gives up.
     if (draw == kDraws || isEmptyUrl()) continue;
     if (vp) {
