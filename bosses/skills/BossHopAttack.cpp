@@ -33,8 +33,9 @@ void BossHopAttack::Hop() {
   const float time = FlightTime();
   const Vector3 goal = Goal();
   Tweens::Kill(t);
-  MoveYTo(t, HopHeight, time / 2).SetEase(Ease::OutQuad).OnComplete([this, t, time] {
-    MoveYTo(t, 0, time / 2).SetEase(Ease::InQuad).OnComplete([this] { Land(); });
+  // Callbacks capture only `this`, so that they fit the callback's own storage: a hop allocates nothing.
+  MoveYTo(t, HopHeight, time / 2).SetEase(Ease::OutQuad).OnComplete([this] {
+    MoveYTo(transform, 0, FlightTime() / 2).SetEase(Ease::InQuad).OnComplete([this] { Land(); });
   });
   MoveXTo(t, goal.x, time).SetEase(Ease::Linear);
   MoveZTo(t, goal.z, time).SetEase(Ease::Linear);
