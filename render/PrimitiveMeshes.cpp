@@ -12,9 +12,6 @@ struct Detail {
   int slices, stacks;
 };
 constexpr Detail kDetails[kRoundDetails] = {{8, 6}, {12, 8}, {18, 10}, {28, 16}};
-// The most a polygon of this many sides may stray inside its circle, in pixels: under half a pixel, with
-// the edges smoothed, the silhouette reads as the circle's.
-constexpr float kSilhouetteError = 0.4f;
 
 class Builder {
  public:

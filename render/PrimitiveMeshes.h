@@ -23,7 +23,10 @@ struct MeshData {
 // across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
 constexpr int kRoundDetails = 4;
 bool HasDetails(const Mesh& mesh);
-// The coarsest level whose outline keeps within 0.4 pixels of a circle of this radius in pixels.
+// The most a polygon of this many sides may stray inside its circle, in pixels: under a pixel, with the
+// edges smoothed and the outline drawn round it, the silhouette reads as the circle's.
+constexpr float kSilhouetteError = 0.8f;
+// The coarsest level whose outline keeps within kSilhouetteError of a circle of this radius in pixels.
 int DetailForRadius(float pixels);
 // The sides of the polygon round the axis at a level of detail.
 int SlicesOf(int detail);

@@ -66,10 +66,10 @@ TEST(PrimitiveMeshesTest, DetailFollowsTheSizeOnScreen) {
     previous = detail;
     auto strays = [&](int d) { return radius * (1 - std::cos(kPi / float(SlicesOf(d)))); };
     if (detail < kRoundDetails - 1) {
-      EXPECT_LE(strays(detail), 0.41f);
+      EXPECT_LE(strays(detail), kSilhouetteError + 0.01f);
     }
     if (detail > 0) {
-      EXPECT_GT(strays(detail - 1), 0.4f) << "as coarse as allowed";
+      EXPECT_GT(strays(detail - 1), kSilhouetteError) << "as coarse as allowed";
     }
   }
   EXPECT_EQ(DetailForRadius(0.5f), 0);
