@@ -98,12 +98,13 @@ MeshData Cylinder(Detail detail) {
   return std::move(b.data);
 }
 
-// Disc, ring, sector: a band from the inner to the outer radius over the arc, centred on +y, facing -z.
-MeshData Flat(float inner, float arcDegrees) {
+// Disc, ring, sector: a band from the inner to the outer radius over the arc, centred on +y, facing -z;
+// a whole circle would have `sides` segments.
+MeshData Flat(float inner, float arcDegrees, int sides) {
   Builder b;
   const Vector3 n{0, 0, -1};
   const float arc = std::clamp(arcDegrees, 1.0f, 360.0f) * kPi / 180.0f;
-  const int segments = std::max(3, int(std::ceil(48 * arc / (2 * kPi))));
+  const int segments = std::max(3, int(std::ceil(float(sides) * arc / (2 * kPi))));
   const float r0 = std::clamp(inner, 0.0f, 0.499f);
   std::uint32_t centre = 0;
   if (r0 <= 0) centre = b.Vertex({0, 0, 0}, n, n);
@@ -135,10 +136,7 @@ MeshData QuadMesh() {
 }
 }  // namespace
 
-bool HasDetails(const Mesh& mesh) {
-  return mesh.type == PrimitiveType::Sphere || mesh.type == PrimitiveType::Capsule ||
-         mesh.type == PrimitiveType::Cylinder;
-}
+bool HasDetails(const Mesh& mesh) { return mesh.type != PrimitiveType::Box && mesh.type != PrimitiveType::Quad; }
 
 int DetailForRadius(float pixels) {
   for (int d = 0; d < kRoundDetails - 1; ++d) {
@@ -152,6 +150,10 @@ int SlicesOf(int detail) { return kDetails[std::clamp(detail, 0, kRoundDetails -
 
 MeshData BuildPrimitive(const Mesh& mesh, int detail) {
   const Detail d = kDetails[std::clamp(detail, 0, kRoundDetails - 1)];
+  // Markings can span half the screen: the finest keeps them rounder than the solid shapes' finest. The
+  // coarser ones matter more here than anywhere: a fan of thin triangles makes a software rasteriser
+  // shade the blocks along every edge once per triangle, several times the disc's own pixels.
+  const int flatSides = detail >= kRoundDetails - 1 ? 48 : d.slices;
   switch (mesh.type) {
     case PrimitiveType::Box:
       return Box();
@@ -162,11 +164,11 @@ MeshData BuildPrimitive(const Mesh& mesh, int detail) {
     case PrimitiveType::Cylinder:
       return Cylinder(d);
     case PrimitiveType::Disc:
-      return Flat(0, 360);
+      return Flat(0, 360, flatSides);
     case PrimitiveType::Ring:
-      return Flat(mesh.innerRadius, 360);
+      return Flat(mesh.innerRadius, 360, flatSides);
     case PrimitiveType::Sector:
-      return Flat(mesh.innerRadius, mesh.arcDegrees);
+      return Flat(mesh.innerRadius, mesh.arcDegrees, flatSides);
     case PrimitiveType::Quad:
       break;
   }

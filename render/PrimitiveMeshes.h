@@ -19,7 +19,7 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 };
 
-// Round shapes (sphere, capsule, cylinder) come in levels of detail, 0 the coarsest: a shape a few pixels
+// Round shapes (sphere, capsule, cylinder, disc, ring, sector) come in levels of detail, 0 the coarsest: a shape a few pixels
 // across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
 constexpr int kRoundDetails = 4;
 bool HasDetails(const Mesh& mesh);

@@ -85,10 +85,12 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
   int detail = 0;
   if (HasDetails(r.mesh)) {
     // The radius of the round section (0.5 in the unit shape) as it lies in the world: the sides bend
-    // round the local y axis, and a sphere round every axis.
-    const float across = std::max(glm::length(Vector3(model[0])), glm::length(Vector3(model[2])));
-    const float radius =
-        0.5f * (r.mesh.type == PrimitiveType::Sphere ? std::max(across, glm::length(Vector3(model[1]))) : across);
+    // round the local y axis, a sphere round every axis, and flat shapes round their local z axis.
+    const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])),
+                z = glm::length(Vector3(model[2]));
+    const float radius = 0.5f * (r.mesh.flat()                            ? std::max(x, y)
+                                 : r.mesh.type == PrimitiveType::Sphere ? std::max({x, y, z})
+                                                                        : std::max(x, z));
     const float depth = glm::dot(Vector3(model[3]) - v.position, v.forward);
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
