@@ -4,6 +4,7 @@
 #include "host/scene/GameObject.h"
 #include "host/ui/UIParticleRenderer.h"
 #include "host/ui/UiBuilder.h"
+#include "effects/ParticleAnimator.h"
 
 namespace {
 constexpr Color kPortalCyan{0.35f, 0.9f, 1.0f, 0.9f};
@@ -22,7 +23,8 @@ ParticleSystem* AddOneShotBurst(GameObject* obj, int count, float lifetime) {
 GameObject* BuildHudBurst(Transform* parent, const char* name, Color from, Color to, int count, float speed) {
   GameObject* obj = Ui::CreateObject(name, parent);
   ParticleSystem* ps = AddOneShotBurst(obj, count, 0.8f);
-  ps->useUnscaledTime = true;
+  // HUD bursts celebrate over frozen fights too.
+  obj->AddComponent<ParticleAnimator>();
   ps->shape = ParticleShape::Sphere;
   ps->startSpeed = {speed * 0.5f, speed};
   ps->startSize = {30, 70};

@@ -152,7 +152,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::Update() {
   if (state_ == State::Paused) return;
   if (state_ == State::Stopped && particles_.empty()) return;
-  Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  Advance(Time::deltaTime());
 }
 
 void ParticleSystem::Advance(float dt) {

@@ -73,7 +73,6 @@ class ParticleSystem : public Component {
   float duration = 1;
   bool loop = true;
   bool playOnAwake = true;
-  bool useUnscaledTime = false;
   ValueRange startLifetime{1, 1};
   ValueRange startSpeed{2, 2};
   ValueRange startSize{0.5f, 0.5f};
