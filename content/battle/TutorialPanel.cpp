@@ -35,8 +35,8 @@ void BuildTutorialPanel(Transform* ui, GameManager& gm) {
   Hint(c, "Drag", SpriteShape::Arrow, "Drag anywhere to run", 150);
   Hint(c, "Strike", SpriteShape::Sword, "Let go: face the nearest enemy and slash", -20);
   Hint(c, "Charge", SpriteShape::Bolt, "Hold longer, then let go: sword wave", -190);
-  Text* go = Ui::CreateText(&panel->gameObject->transform, "TapToPlay", "TAP TO PLAY", 64, Color::White(),
-                            Vector2(800, 100), Vector2(0, -500));
+  // On the card, clear of the joystick ring below it.
+  Text* go = Ui::CreateText(c, "TapToPlay", "TAP TO PLAY", 64, Color::White(), Vector2(800, 100), Vector2(0, -330));
   go->fontStyle = FontStyle::Bold;
   panel->gameObject->SetActive(false);
   gm.tutorialPanel = panel->gameObject;

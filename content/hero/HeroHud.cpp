@@ -1,5 +1,6 @@
 #include "content/hero/HeroHud.h"
 
+#include "battle/HPMyScript.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Image.h"
@@ -10,9 +11,10 @@
 #include "host/ui/UiBuilder.h"
 
 namespace {
-constexpr Vector2 kBarAt{0, 175};
+// Offsets from the point over the hero's head that the bar follows.
+constexpr Vector2 kBarAt{0, -70};
 constexpr Vector2 kBarSize{170, 24};
-constexpr Vector2 kGaugeAt{0, 146};
+constexpr Vector2 kGaugeAt{0, -99};
 
 Image* Flash(Transform* hud, const char* name, Color color) {
   Image* image = Ui::CreateImage(hud, name, Sprite{}, color, {0, 0});
@@ -40,10 +42,15 @@ GameObject* Sparkle(Transform* hud) {
 }
 }  // namespace
 
-HeroHud BuildHeroHud(Transform* hud) {
+HeroHud BuildHeroHud(Transform* screen) {
   HeroHud out;
-  out.GradientImage = Flash(hud, "GradientImage", {1, 0.1f, 0.1f, 0});
-  out.EnemyGradientImage = Flash(hud, "EnemyGradientImage", {1, 1, 1, 0});
+  out.GradientImage = Flash(screen, "GradientImage", {1, 0.1f, 0.1f, 0});
+  out.EnemyGradientImage = Flash(screen, "EnemyGradientImage", {1, 1, 1, 0});
+
+  // The bar, its number, the gauge and the sparkle travel together over the hero's head.
+  GameObject* follower = Ui::CreateObject("HeroBar", screen);
+  follower->AddComponent<HPMyScript>();
+  Transform* hud = &follower->transform;
 
   Image* back = Ui::CreateImage(hud, "PlayerHPBar", Sprite{SpriteShape::Panel}, {0.12f, 0.08f, 0.1f, 0.85f},
                                 kBarSize + Vector2(8, 8), kBarAt);
@@ -52,7 +59,7 @@ HeroHud BuildHeroHud(Transform* hud) {
                                    Color::White(), kBarSize);
   out.HPBarImage->type = ImageType::Filled;
   out.HPBarImage->fillMethod = FillMethod::Horizontal;
-  out.hpTxt = Ui::CreateText(&back->gameObject->transform, "hpTxt", "100", 30, Color::White(), {240, 40}, {0, 34});
+  out.hpTxt = Ui::CreateText(&back->gameObject->transform, "hpTxt", "100", 40, Color::White(), {240, 50}, {0, 38});
   out.hpTxt->fontStyle = FontStyle::Bold;
 
   out.CoolTimeImage = Ui::CreateSlider(hud, "CoolTimeImage", {150, 14}, kGaugeAt, {0.1f, 0.1f, 0.16f, 0.8f},

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's pieces of the battle HUD: the health bar with its number and the charge gauge with its sparkle,
-// hung over the hero (the camera keeps the hero at the centre of the screen), and the two full-screen flashes.
+// following the hero's head on screen, and the two full-screen flashes.
 class GameObject;
 class Image;
 class Slider;

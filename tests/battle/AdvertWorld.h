@@ -4,6 +4,7 @@
 // suites), from the desktop's simulated network, played out on its card as a player would.
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "content/lobby/LobbyScene.h"
@@ -28,6 +29,7 @@ inline const char* AdOutcomeName(AdOutcome o) {
   }
   return "?";
 }
+inline void PrintTo(AdOutcome o, std::ostream* os) { *os << AdOutcomeName(o); }
 
 inline bool SimulatedAdvertsRun() {
   const char* run = std::getenv("SLASHBOUND_TEST_ADVERTS");

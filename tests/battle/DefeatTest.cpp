@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "battle/GameManager.h"
 #include "host/scene/GameObject.h"
 #include "host/storage/SaveStore.h"
@@ -117,6 +119,9 @@ TEST_F(Defeat, TheCardShowsTheStageAndTheCoinsAndLeavesForTheLobby) {
 struct TripleCase {
   int stageMoney;
   AdOutcome outcome;
+  friend void PrintTo(const TripleCase& c, std::ostream* os) {
+    *os << c.stageMoney << " coins, advert " << AdOutcomeName(c.outcome);
+  }
 };
 
 class DefeatAdverts : public Defeat, public testing::WithParamInterface<TripleCase> {};

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "battle/GameManager.h"
 #include "battle/InGameScaler.h"
 #include "battle/UIManager.h"
 #include "host/render/AmbientOcclusionEffect.h"
 #include "host/render/Camera.h"
+#include "host/scene/GameObject.h"
 #include "host/time/Time.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "tests/battle/BattleWorld.h"
 #include "tests/support/TestWorld.h"
@@ -14,6 +18,9 @@ namespace {
 struct ScreenCase {
   int width, height;
   bool scaled;
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << (c.scaled ? " scaled" : " as it is");
+  }
 };
 
 class TallScreens : public testing::TestWithParam<ScreenCase> {};
@@ -37,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TallScreens,
 struct RateCase {
   float framesPerSecond;
   bool occlusionKept;
+  friend void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.framesPerSecond << " fps, occlusion " << (c.occlusionKept ? "kept" : "dropped");
+  }
 };
 
 class FrameRate : public testing::TestWithParam<RateCase> {};
@@ -76,5 +86,43 @@ TEST(RewardChoice, FillsItsCaptionsFromTheExamplesAndClosesOnAChoice) {
   ui->RewardBtn(1);
   EXPECT_FALSE(ui->WinPanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// A tenth of each new frame time goes into the mean, whatever the time scale: a frozen count-in is no slow frame.
+TEST(FrameRate, SmoothsTheRealFrameTimeByATenthPerFrame) {
+  BattleWorld b;
+  GameManager& gm = b.gm();
+  b.RunFor(3, [] { return false; });
+  ASSERT_NEAR(gm.fps, 60, 0.05f);
+  b.world().SetTimeScale(0);
+  b.world().Step(5);
+  EXPECT_NEAR(gm.fps, 60, 0.05f);
+  b.world().SetTimeScale(1);
+  float mean = gm.deltaTime;
+  b.world().frameTime = 1.0f / 30;
+  for (int i = 0; i < 3; ++i) {
+    b.world().Step();
+    mean += (1.0f / 30 - mean) * 0.1f;
+    EXPECT_FLOAT_EQ(gm.deltaTime, mean) << "frame " << i;
+  }
+  EXPECT_GT(gm.fps, 45) << "three slow frames are not a slow device";
+  b.world().Step(60);
+  EXPECT_NEAR(gm.fps, 30, 0.1f);
+}
+
+// The tutorial's call to tap is read where the thumb is not: clear of the joystick ring.
+TEST(TutorialCaption, IsClearOfTheJoystickRing) {
+  BattleWorld b({0, 0});
+  ASSERT_TRUE(b.EnterFirstStage());
+  ASSERT_TRUE(b.RunFor(4, [&] { return b.gm().tutorialPanel->activeSelf(); }));
+  GameObject* caption = b.world().Find("TapToPlay");
+  ASSERT_NE(caption, nullptr);
+  Vector3 text[4], ring[4];
+  caption->GetComponent<RectTransform>()->GetWorldCorners(text);
+  UIManager::instance->JoystickBack->GetComponent<RectTransform>()->GetWorldCorners(ring);
+  const bool apart = text[2].x <= ring[0].x || ring[2].x <= text[0].x || text[2].y <= ring[0].y || ring[2].y <= text[0].y;
+  EXPECT_TRUE(apart) << "caption from (" << text[0].x << ", " << text[0].y << ") to (" << text[2].x << ", "
+                     << text[2].y << "), ring from (" << ring[0].x << ", " << ring[0].y << ") to (" << ring[2].x
+                     << ", " << ring[2].y << ")";
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/geometric.hpp>
 
 #include "battle/GameManager.h"
@@ -33,6 +35,9 @@ struct StageCoins {
   int stage;
   int perKill;
   int bossBonus;
+  friend void PrintTo(const StageCoins& c, std::ostream* os) {
+    *os << "stage " << c.stage << ": " << c.perKill << " a kill, boss bonus " << c.bossBonus;
+  }
 };
 
 class StageMoney : public testing::TestWithParam<StageCoins> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -238,6 +240,7 @@ struct SpinCase {
   const char* name;
   void (GameManager::*spin)();
   float punchEnds;  // seconds after the press
+  friend void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpinTiming : public testing::TestWithParam<SpinCase> {};
@@ -299,6 +302,7 @@ struct DrawCase {
   int shieldCharges;
   bool hurt;
   bool healOffered, shieldOffered;
+  friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlotDraw : public testing::TestWithParam<DrawCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -18,6 +20,9 @@ namespace {
 struct WaveCase {
   int stage;
   std::array<int, 3> sizes;
+  friend void PrintTo(const WaveCase& c, std::ostream* os) {
+    *os << "stage " << c.stage << ": " << c.sizes[0] << ", " << c.sizes[1] << ", " << c.sizes[2];
+  }
 };
 
 class WaveSizes : public testing::TestWithParam<WaveCase> {};
@@ -71,6 +76,9 @@ TEST(CountIn, FreezesTheGameForThreeAndAHalfSecondsOfRealTime) {
 struct TutorialCase {
   int seen;
   bool shown;
+  friend void PrintTo(const TutorialCase& c, std::ostream* os) {
+    *os << "seen " << c.seen << (c.shown ? ", shown" : ", not shown");
+  }
 };
 
 class Tutorial : public testing::TestWithParam<TutorialCase> {};
@@ -124,6 +132,9 @@ struct LightCase {
   int templates;
   int stage;
   int row;  // -1: the scene's lighting is left as it was
+  friend void PrintTo(const LightCase& c, std::ostream* os) {
+    *os << c.templates << " templates, stage " << c.stage << ", row " << c.row;
+  }
 };
 
 class LightRows : public testing::TestWithParam<LightCase> {};

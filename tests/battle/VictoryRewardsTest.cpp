@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -192,6 +194,7 @@ struct ShareCase {
   int stageMoney;
   std::array<int, 9> shares;
   const char* caption;
+  friend void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.stageMoney << " coins: " << c.caption; }
 };
 
 class BoxShares : public testing::TestWithParam<ShareCase> {};

@@ -2,6 +2,8 @@
 // crossbow's navigation obstacle and the path finder's steering.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -98,6 +100,7 @@ struct BounceCase {
   float wallYaw;      // the wall's turn; its face looks along -x turned by this
   float incidence;    // degrees between the heading and the face's inward direction
   bool bounces;
+  friend void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SawBounce : public Traps, public ::testing::WithParamInterface<BounceCase> {};
@@ -150,6 +153,9 @@ TEST_F(Traps, SawTouchingASurfaceItLeavesKeepsItsCourse) {
 struct DamageCase {
   int stage;
   float saw, arrow;
+  friend void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << "stage " << c.stage << ": saw " << c.saw << ", arrow " << c.arrow;
+  }
 };
 
 class TrapDamageByStage : public Traps, public ::testing::WithParamInterface<DamageCase> {};
@@ -282,6 +288,7 @@ struct PathCase {
   const char* name;
   bool wallAhead;
   bool boxedIn;
+  friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PathFinding : public Traps, public ::testing::WithParamInterface<PathCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "host/render/Camera.h"
 #include "tests/support/TestWorld.h"
 
@@ -14,6 +16,10 @@ struct View {
   int w, h;
   Vector3 position, euler;
   float fov;
+  friend void PrintTo(const View& v, std::ostream* os) {
+    *os << v.w << "x" << v.h << ", fov " << v.fov << ", at (" << v.position.x << ", " << v.position.y << ", "
+        << v.position.z << ") turned (" << v.euler.x << ", " << v.euler.y << ", " << v.euler.z << ")";
+  }
 };
 
 class CameraTest : public ::testing::TestWithParam<View> {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/geometric.hpp>
 
 #include "content/hero/BuffEffects.h"
@@ -184,6 +186,7 @@ TEST_F(BuffEffects, AMissileWhoseTargetDiesInFlightVanishesWithoutBursting) {
 struct InTheWay {
   const char* tag;
   bool bursts;
+  friend void PrintTo(const InTheWay& c, std::ostream* os) { *os << c.tag << (c.bursts ? " bursts it" : " lets it by"); }
 };
 class MissileInTheWay : public BuffEffects, public ::testing::WithParamInterface<InTheWay> {};
 
