@@ -9,7 +9,7 @@
 #include "host/render/Sprite.h"
 #include "host/ui/UiSystem.h"
 
-static_assert(static_cast<int>(SpriteShape::Spear) == 30 && static_cast<int>(SpriteShape::Count) == 31,
+static_assert(static_cast<int>(SpriteShape::Vignette) == 31 && static_cast<int>(SpriteShape::Count) == 32,
               "the shader's shape numbers follow SpriteShape: add a shape to both");
 
 namespace {

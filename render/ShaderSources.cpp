@@ -126,6 +126,10 @@ const char* const kVersionLine = "#version 330 core\n";
   "  if (shape == 0) return 1.0;\n"                                                                            \
   "  vec2 p = uv * 2.0 - 1.0;\n"                                                                               \
   "  if (shape == 6) return pow(max(0.0, 1.0 - length(p)), 1.6);\n"                                            \
+  "  if (shape == 31) {\n"                                                                                    \
+  "    float d = sdRoundBox((uv - 0.5) * size, size * 0.5, 0.0);\n"                                           \
+  "    return pow(clamp(1.0 + d / (0.32 * min(size.x, size.y)), 0.0, 1.0), 2.0);\n"                         \
+  "  }\n"                                                                                                     \
   "  if (shape == 2 || shape == 3) {\n"                                                                        \
   "    vec2 q = (uv - 0.5) * size;\n"                                                                          \
   "    float d = sdRoundBox(q, size * 0.5, min(radius, 0.5 * min(size.x, size.y)));\n"                         \

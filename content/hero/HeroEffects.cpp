@@ -5,6 +5,7 @@
 
 #include "content/hero/FlashFade.h"
 #include "content/hero/HeroParts.h"
+#include "content/hero/TargetMarker.h"
 #include "host/physics/BoxCollider.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/ParticleSystem.h"
@@ -166,12 +167,15 @@ void BuildHeroEffects(Transform* world, Transform* hero, PlayerMove& fx) {
   arrow->size = {1.3f, 1.3f};
   Off(fx.DirArror);
 
-  // A red gem over the locked-on enemy; a turned cube reads as a gem from every side.
+  // An arrow over the locked-on enemy, pointing down at it. A solid shape up there read as one more thing in
+  // the arena (a red cube wearing the enemy's health bar), so the marker is a flat sign facing the camera.
   fx.Pointer = GameObject::Create("Pointer", world);
-  AddPart(&fx.Pointer->transform, "Gem", Mesh::Primitive(PrimitiveType::Box), {{}, {45, 0, 45}, Vector3(0.6f)},
-          Material::Make(Material::Shader::Unlit, {1, 0.2f, 0.25f, 1}, "PointerGem"));
-  AddPart(&fx.Pointer->transform, "Halo", Mesh::Ring(0.3f), {{0, -0.5f, 0}, kFlat, Vector3(1.1f)},
-          Glow({1, 0.3f, 0.3f, 0.7f}, "PointerHalo"));
+  GameObject* sign = GameObject::Create("Arrow", &fx.Pointer->transform);
+  auto* picture = sign->AddComponent<SpriteRenderer>();
+  picture->sprite = Sprite{SpriteShape::Arrow};
+  picture->color = {1, 0.25f, 0.25f, 0.95f};
+  picture->size = {1.3f, 1.3f};
+  sign->AddComponent<TargetMarker>();
   Off(fx.Pointer);
 
   fx.LaserTrail = GameObject::Create("LaserTrail", hero);

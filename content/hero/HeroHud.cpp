@@ -16,8 +16,8 @@ constexpr Vector2 kBarAt{0, -70};
 constexpr Vector2 kBarSize{170, 24};
 constexpr Vector2 kGaugeAt{0, -99};
 
-Image* Flash(Transform* hud, const char* name, Color color) {
-  Image* image = Ui::CreateImage(hud, name, Sprite{}, color, {0, 0});
+Image* Flash(Transform* hud, const char* name, Sprite sprite, Color color) {
+  Image* image = Ui::CreateImage(hud, name, sprite, color, {0, 0});
   Ui::RectOf(image->gameObject)->StretchToParent();
   return image;
 }
@@ -44,8 +44,9 @@ GameObject* Sparkle(Transform* hud) {
 
 HeroHud BuildHeroHud(Transform* screen) {
   HeroHud out;
-  out.GradientImage = Flash(screen, "GradientImage", {1, 0.1f, 0.1f, 0});
-  out.EnemyGradientImage = Flash(screen, "EnemyGradientImage", {1, 1, 1, 0});
+  out.GradientImage = Flash(screen, "GradientImage", Sprite{}, {1, 0.1f, 0.1f, 0});
+  // The strike flash lights the edges of the screen and leaves the fight in the middle in view.
+  out.EnemyGradientImage = Flash(screen, "EnemyGradientImage", Sprite{SpriteShape::Vignette}, {1, 1, 1, 0});
 
   // The bar, its number, the gauge and the sparkle travel together over the hero's head.
   GameObject* follower = Ui::CreateObject("HeroBar", screen);

@@ -36,6 +36,7 @@ enum class SpriteShape : std::uint8_t {
   Bow,
   Hat,
   Spear,
+  Vignette,  // clear in the middle, brightening towards every edge: a flash that leaves the view open
   Count
 };
 
