@@ -12,12 +12,14 @@
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
 #include "app/Window.h"
+#include "battle/frame_count.h"
 #include "content/GameScenes.h"
 #include "host/audio/AudioClips.h"
 #include "host/audio/AudioWorld.h"
 #include "host/ads/SimulatedAdNetwork.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "host/scene/GameObject.h"
 #include "host/ui/UiSystem.h"
 #include "render/Renderer.h"
 #include "reporting/Tallyrun.h"
@@ -90,6 +92,12 @@ int RunDesktop(const Options& options) {
     engine.Frame(float(dt));
     // The first scene is in after the first frame.
     if (engine.time.frameCount == 1) Vellora::Tallyrun::AfterSceneLoad();
+    // Made once the first scene is open, and kept across scene loads from then on.
+    if (frame == 1 && options.showFps) {
+      GameObject* meter = GameObject::Create("frame_count");
+      meter->AddComponent<frame_count>();
+      DontDestroyOnLoad(meter);
+    }
     renderer.FinishFrame(engine.ui->labels(), engine.screen.width, engine.screen.height);
     if (screenshot && frame >= options.screenshotFrames) {
       target->BindForReading();

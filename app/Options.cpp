@@ -34,6 +34,7 @@ const char* UsageText() {
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
          "  --frames N          frames to render before the screenshot\n"
+         "  --show-fps          show the frame time and rate at the top left of the window\n"
          "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n";
 }
 
@@ -76,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--screenshot") {
       ok = value(v) && !v.empty();
       o.screenshot = v;
+    } else if (a == "--show-fps") {
+      o.showFps = true;
     } else if (a == "--audio-out") {
       ok = value(v) && !v.empty();
       o.audioOut = v;

@@ -17,6 +17,7 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot;
   int screenshotFrames = 30;
+  bool showFps = false;   // the window shows the frame time at its top left
   std::string audioOut;  // headless: the sound a device would play, as a WAV file
 };
 

@@ -12,6 +12,7 @@ class Animator;
 class Camera;
 class GameManager;
 class GameObject;
+class HitIndicator;
 class Image;
 class Material;
 class MeshRenderer;
@@ -72,6 +73,8 @@ class PlayerMove : public ObjectStatus {
   Slider* CoolTimeImage = nullptr;
   Image* HPBarImage = nullptr;
   Text* hpTxt = nullptr;
+  // Points at where each landed hit came from.
+  HitIndicator* hitIndicator = nullptr;
   int CharIndex = 0;
   GameObject* LockOnTarget = nullptr;
   int ElectricPower = 0;

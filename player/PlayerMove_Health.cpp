@@ -2,6 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/GameManager.h"
+#include "battle/HitIndicator.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
 #include "host/time/Time.h"
@@ -30,6 +31,7 @@ void PlayerMove::PlayerGetDamage(float _damage, GameObject* _obj) {
   }
   CurHP -= _damage;
   const bool fatal = CurHP <= 0;
+  if (hitIndicator) hitIndicator->Point(_obj);
   StopAllCoroutines();
   CancelFullCharge(fatal);
   // Its switch-off was one of the routines just stopped.

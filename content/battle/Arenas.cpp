@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapObstacle.h"
+#include "content/battle/ArenaSky.h"
 #include "host/physics/BoxCollider.h"
 #include "host/render/Material.h"
 #include "host/render/MeshRenderer.h"
@@ -15,6 +16,7 @@ struct ArenaStyle {
   const char* name;
   Color floor, inlay, trim, wall, wallCap, block, blockCap, accent;
   bool glowingAccent;  // the crimson keep's lava cracks light up
+  Color outskirts, rock, sky;  // the land beyond the walls, the rocks strewn on it, the sky at its horizon
 };
 
 // One wall or block of a layout: centre on the floor, size, turn about the vertical.
@@ -106,6 +108,26 @@ void BuildFloor(Transform* root, const Palette& palette, const ArenaStyle& style
             Vector3(s[0], 0.01f, s[1]), Vector2(0.35f, 5), palette.accent, s[2]);
 }
 
+// The land the arena stands in, out to the horizon, with rocks strewn at fixed spots so that the edge of the
+// arena reads as a wall in a landscape rather than the end of the world.
+void BuildOutskirts(GameObject& root, const ArenaStyle& style) {
+  constexpr float kReach = 600;
+  auto ground = Material::Make(Material::Shader::Standard, style.outskirts, "Outskirts");
+  auto rock = Material::Make(Material::Shader::Standard, style.rock, "Rock");
+  Shape(&root.transform, "Outskirts", PrimitiveType::Box, Vector3(0, -0.56f, 0), Vector3(kReach, 1, kReach), ground)
+      ->GetComponent<MeshRenderer>()
+      ->castsShadow = false;
+  static constexpr float kRocks[][5] = {
+      // x, z, width, height, turn
+      {-40, 52, 7, 2.2f, 20}, {36, 60, 10, 3, -35}, {-44, -10, 6, 1.6f, 50}, {45, 18, 8, 2.6f, 10},
+      {-38, -58, 11, 3.2f, -15}, {40, -50, 6, 1.8f, 65}, {-8, 74, 9, 2.4f, 40}, {12, -72, 12, 3, -50},
+      {-60, 30, 14, 4, 30}, {62, -20, 13, 3.6f, -25}, {-20, -80, 10, 2.8f, 5}, {25, 85, 15, 4.2f, 55}};
+  for (const auto& r : kRocks)
+    Shape(&root.transform, "Rock", PrimitiveType::Box, Vector3(r[0], r[3] / 2 - 0.3f, r[1]),
+          Vector3(r[2], r[3], r[2] * 0.7f), rock, r[4]);
+  root.AddComponent<ArenaSky>()->sky = style.sky;
+}
+
 void BuildOuterWalls(Transform* root, const Palette& palette) {
   const float hx = kArenaSizeX / 2 + 1, hz = kArenaSizeZ / 2 + 1;
   for (int side : {-1, 1}) {
@@ -118,6 +140,7 @@ Prefab Arena(const ArenaStyle& style, std::vector<Layout> layouts) {
   return Prefab{style.name, [style, layouts](GameObject& root) {
                   const Palette palette(style);
                   BuildFloor(&root.transform, palette, style);
+                  BuildOutskirts(root, style);
                   BuildOuterWalls(&root.transform, palette);
                   auto* obstacle = root.AddComponent<MapObstacle>();
                   for (std::size_t i = 0; i < layouts.size(); ++i) {
@@ -178,7 +201,10 @@ std::vector<Prefab> ArenaTemplates() {
                                 {0.36f, 0.23f, 0.13f, 1},
                                 {0.45f, 0.31f, 0.19f, 1},
                                 {0.39f, 0.32f, 0.22f, 1},
-                                false};
+                                false,
+                                {0.52f, 0.43f, 0.3f, 1},
+                                {0.4f, 0.3f, 0.21f, 1},
+                                {0.95f, 0.84f, 0.64f, 1}};
   static const ArenaStyle kCrimson{"CrimsonKeep",
                                    {0.33f, 0.29f, 0.33f, 1},
                                    {0.28f, 0.24f, 0.29f, 1},
@@ -188,6 +214,9 @@ std::vector<Prefab> ArenaTemplates() {
                                    {0.2f, 0.18f, 0.23f, 1},
                                    {0.32f, 0.29f, 0.36f, 1},
                                    {1.0f, 0.45f, 0.12f, 1},
-                                   true};
+                                   true,
+                                   {0.24f, 0.2f, 0.22f, 1},
+                                   {0.16f, 0.13f, 0.16f, 1},
+                                   {0.42f, 0.2f, 0.2f, 1}};
   return {Arena(kSand, SandLayouts()), Arena(kCrimson, CrimsonLayouts())};
 }

@@ -20,12 +20,13 @@ struct BulletLook {
   Color color;
 };
 
-// In BulletRow order. Homing bullets are slow and live long, so that the hero can outrun their turn.
+// In BulletRow order. Homing bullets are slow and live long, so that the hero can outrun their turn. The
+// colours stand out on the sand of every arena (an orange shot on the desert floor was all but unseen).
 constexpr BulletLook kBullets[] = {
-    {"BulletFast", false, 22, 2.0f, 0.45f, 1.0f, {0.35f, 0.9f, 1, 1}},
-    {"BulletNormal", false, 13, 3.0f, 0.55f, 1.2f, {1, 0.62f, 0.18f, 1}},
-    {"BulletHoming", true, 8, 4.5f, 0.65f, 1.3f, {0.95f, 0.3f, 0.9f, 1}},
-    {"BulletSmall", false, 13, 2.5f, 0.35f, 0.9f, {0.6f, 1, 0.3f, 1}},
+    {"BulletFast", false, 22, 2.0f, 0.6f, 1.0f, {0.2f, 0.85f, 1, 1}},
+    {"BulletNormal", false, 13, 3.0f, 0.75f, 1.2f, {1, 0.15f, 0.35f, 1}},
+    {"BulletHoming", true, 8, 4.5f, 0.8f, 1.3f, {0.75f, 0.25f, 1, 1}},
+    {"BulletSmall", false, 13, 2.5f, 0.5f, 0.9f, {0.45f, 1, 0.2f, 1}},
 };
 static_assert(std::size(kBullets) == static_cast<std::size_t>(BulletRow::Count));
 
@@ -68,14 +69,17 @@ void BuildBullet(GameObject& root, const BulletLook& look) {
   auto* volume = root.AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = look.size / 2;
+  // A white-hot core in a coloured shell under a glow, dragging a long streak that shows where it flies from.
+  AddPart(&root.transform, "Core", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(look.size * 0.55f)},
+          Material::Make(Material::Shader::Unlit, Color::White(), "BulletCore"));
   AddPart(&root.transform, "Orb", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(look.size)},
-          Material::Make(Material::Shader::Unlit, look.color, look.name));
-  AddPart(&root.transform, "Halo", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(look.size * 1.8f)},
-          Glow({look.color.r, look.color.g, look.color.b, 0.45f}, look.name));
+          Material::Make(Material::Shader::Unlit, {look.color.r, look.color.g, look.color.b, 0.8f}, look.name));
+  AddPart(&root.transform, "Halo", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(look.size * 2.2f)},
+          Glow({look.color.r, look.color.g, look.color.b, 0.5f}, look.name));
   auto* trail = root.AddComponent<TrailRenderer>();
-  trail->time = 0.2f;
-  trail->startWidth = look.size * 0.9f;
-  trail->startColor = {look.color.r, look.color.g, look.color.b, 0.7f};
+  trail->time = 0.4f;
+  trail->startWidth = look.size;
+  trail->startColor = {look.color.r, look.color.g, look.color.b, 0.85f};
   trail->endColor = {look.color.r, look.color.g, look.color.b, 0};
 
   auto* bullet = root.AddComponent<Kind>();

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "content/gallery/FrameTimeLabel.h"
+#include "battle/frame_count.h"
 #include "content/gallery/GalleryScene.h"
 #include "host/audio/AudioClips.h"
 #include "host/audio/AudioSource.h"
@@ -127,7 +127,8 @@ void Sprites(Transform* dock) {
 void BuildGalleryUi() {
   Canvas* canvas = Ui::CreateCanvas("Canvas");
   Transform* root = &canvas->gameObject->transform;
-  canvas->gameObject->AddComponent<FrameTimeLabel>();
+  // Light, on the gallery's dark backdrop.
+  canvas->gameObject->AddComponent<frame_count>()->textColor = Color(0.85f, 0.9f, 1.0f, 1);
   auto* music = canvas->gameObject->AddComponent<AudioSource>();
   music->clip = AudioClips::Get("music_lobby");
   music->loop = true;

@@ -1,6 +1,7 @@
 #include "content/hero/HeroHud.h"
 
 #include "battle/HPMyScript.h"
+#include "battle/HitIndicator.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Image.h"
@@ -47,6 +48,11 @@ HeroHud BuildHeroHud(Transform* screen) {
   out.GradientImage = Flash(screen, "GradientImage", Sprite{}, {1, 0.1f, 0.1f, 0});
   // The strike flash lights the edges of the screen and leaves the fight in the middle in view.
   out.EnemyGradientImage = Flash(screen, "EnemyGradientImage", Sprite{SpriteShape::Vignette}, {1, 1, 1, 0});
+
+  GameObject* indicator = Ui::CreateObject("HitIndicator", screen);
+  out.hitIndicator = indicator->AddComponent<HitIndicator>();
+  out.hitIndicator->arrow = Ui::CreateImage(&indicator->transform, "HitArrow", Sprite{SpriteShape::Arrow},
+                                            {1, 0.15f, 0.1f, 0}, {90, 90});
 
   // The bar, its number, the gauge and the sparkle travel together over the hero's head.
   GameObject* follower = Ui::CreateObject("HeroBar", screen);

@@ -2,6 +2,7 @@
 // The hero's pieces of the battle HUD: the health bar with its number and the charge gauge with its sparkle,
 // following the hero's head on screen, and the two full-screen flashes.
 class GameObject;
+class HitIndicator;
 class Image;
 class Slider;
 class Text;
@@ -14,6 +15,7 @@ struct HeroHud {
   GameObject* spEffect = nullptr;
   Image* GradientImage = nullptr;
   Image* EnemyGradientImage = nullptr;
+  HitIndicator* hitIndicator = nullptr;
 };
 
 HeroHud BuildHeroHud(Transform* hud);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/HitIndicator.h"
 #include "content/hero/HeroEffects.h"
 #include "content/hero/HeroHud.h"
 #include "content/hero/HeroModel.h"
@@ -76,6 +77,8 @@ GameObject* BuildHero(Transform* parent, Transform* hud) {
     move->spEffect = ui.spEffect;
     move->GradientImage = ui.GradientImage;
     move->EnemyGradientImage = ui.EnemyGradientImage;
+    move->hitIndicator = ui.hitIndicator;
+    ui.hitIndicator->hero = hero;
   }
   move->CharIndex = 0;
   return hero;

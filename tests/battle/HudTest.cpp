@@ -5,12 +5,14 @@
 #include "battle/GameManager.h"
 #include "battle/InGameScaler.h"
 #include "battle/UIManager.h"
+#include "battle/frame_count.h"
 #include "host/render/AmbientOcclusionEffect.h"
 #include "host/render/Camera.h"
 #include "host/scene/GameObject.h"
 #include "host/time/Time.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "host/ui/UiSystem.h"
 #include "tests/battle/BattleWorld.h"
 #include "tests/support/TestWorld.h"
 
@@ -108,6 +110,32 @@ TEST(FrameRate, SmoothsTheRealFrameTimeByATenthPerFrame) {
   EXPECT_GT(gm.fps, 45) << "three slow frames are not a slow device";
   b.world().Step(60);
   EXPECT_NEAR(gm.fps, 30, 0.1f);
+}
+
+// The developer display smooths like the meter, and writes it in the top row of the window, as tall as a
+// fiftieth of the window.
+TEST(DeveloperDisplay, ShowsTheSmoothedFrameTimeAtTheTopLeft) {
+  TestWorld w(1, 1.0f / 50);
+  w.engine().screen = ScreenState{1080, 2340};
+  auto* meter = w.Make("frame_count")->AddComponent<frame_count>();
+  meter->deltaTime = 1.0f / 60;
+  w.Step();
+  EXPECT_FLOAT_EQ(meter->deltaTime, 1.0f / 60 + (1.0f / 50 - 1.0f / 60) * 0.1f);
+  const auto& labels = w.engine().ui->labels();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].style.fontSize, 46);
+  EXPECT_EQ(labels[0].rect.y + labels[0].rect.height, 2340);
+  EXPECT_EQ(labels[0].rect.x, 0);
+  EXPECT_EQ(labels[0].rect.width, 1080);
+  EXPECT_EQ(labels[0].style.textColor, Color(0, 0, 0.5f, 1));
+  EXPECT_EQ(labels[0].text, meter->Caption());
+
+  const std::pair<float, const char*> captions[] = {
+      {1.0f / 60, "16.7 ms (60 fps)"}, {0.0225f, "22.5 ms (44 fps)"}, {0.1f, "100.0 ms (10 fps)"}};
+  for (const auto& [seconds, text] : captions) {
+    meter->deltaTime = seconds;
+    EXPECT_EQ(meter->Caption(), text);
+  }
 }
 
 // The tutorial's call to tap is read where the thumb is not: clear of the joystick ring.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/HPMyScript.h"
+#include "battle/HitIndicator.h"
+#include "host/animation/Animator.h"
+#include "host/ui/Image.h"
 #include "host/render/Camera.h"
 #include "tests/player/HeroWorld.h"
 
@@ -50,6 +53,42 @@ TEST(HeroBar, IsParkedOffScreenUntilItsFirstUpdate) {
   bar->SetActive(false);
   bar->SetActive(true);
   EXPECT_EQ(bar->transform.position(), Vector3(50000, 50000, 50000));
+}
+
+}  // namespace
+
+namespace {
+
+// A landed hit shows a red arrow beside the hero pointing at where it came from, gone within a second of real
+// time although the hit slows the game down.
+TEST(HitIndicator, PointsAtTheAttackerAndFadesOnRealTime) {
+  HeroWorld world;
+  world.move->_animator->SetEnabled(false);
+  world.w.Step();
+  HitIndicator* indicator = world.move->hitIndicator;
+  ASSERT_NE(indicator, nullptr);
+  Image* arrow = indicator->arrow;
+  EXPECT_EQ(arrow->color.a, 0) << "nothing shown before a hit";
+  const Camera* lens = world.cameraObj->GetComponent<Camera>();
+  for (const Vector3 offset : {Vector3(6, 0, 0), Vector3(-4, 0, 5)}) {
+    world.move->isInvincible = false;
+    GameObject* attacker = world.w.Make("Attacker");
+    attacker->transform.SetPosition(world.hero->transform.position() + offset);
+    world.move->PlayerGetDamage(1, attacker);
+    world.w.Step();
+    EXPECT_GT(arrow->color.a, 0.9f);
+    const Vector3 hero = lens->WorldToScreenPoint(world.hero->transform.position());
+    const Vector3 foe = lens->WorldToScreenPoint(attacker->transform.position());
+    const Vector2 towards = glm::normalize(Vector2(foe - hero));
+    const Vector2 placed = Vector2(arrow->transform->position() - hero);
+    EXPECT_GT(glm::dot(glm::normalize(placed), towards), 0.99f) << "beside the hero on the attacker's side";
+    const Vector2 tip = Vector2(arrow->transform->TransformDirection(Vector3(0, 1, 0)));
+    EXPECT_GT(glm::dot(glm::normalize(tip), towards), 0.99f) << "and pointing at it";
+    world.w.SetTimeScale(0.1f);
+    world.w.StepSeconds(HitIndicator::kShown + 0.05f);
+    EXPECT_EQ(arrow->color.a, 0);
+    world.w.SetTimeScale(1);
+  }
 }
 
 }  // namespace
