@@ -15,7 +15,8 @@ struct BulletLook {
   bool homing;
   float speed;     // world units per second
   float lifeTime;  // seconds
-  float size;      // diameter of the orb
+  float size;      // diameter of the orb as drawn
+  float radius;    // of the volume that hits
   float blast;     // radius of the blast that hurts
   Color color;
 };
@@ -23,10 +24,10 @@ struct BulletLook {
 // In BulletRow order. Homing bullets are slow and live long, so that the hero can outrun their turn. The
 // colours stand out on the sand of every arena (an orange shot on the desert floor was all but unseen).
 constexpr BulletLook kBullets[] = {
-    {"BulletFast", false, 22, 2.0f, 0.6f, 1.0f, {0.2f, 0.85f, 1, 1}},
-    {"BulletNormal", false, 13, 3.0f, 0.75f, 1.2f, {1, 0.15f, 0.35f, 1}},
-    {"BulletHoming", true, 8, 4.5f, 0.8f, 1.3f, {0.75f, 0.25f, 1, 1}},
-    {"BulletSmall", false, 13, 2.5f, 0.5f, 0.9f, {0.45f, 1, 0.2f, 1}},
+    {"BulletFast", false, 22, 2.0f, 0.6f, 0.225f, 1.0f, {0.2f, 0.85f, 1, 1}},
+    {"BulletNormal", false, 13, 3.0f, 0.75f, 0.275f, 1.2f, {1, 0.15f, 0.35f, 1}},
+    {"BulletHoming", true, 8, 4.5f, 0.8f, 0.325f, 1.3f, {0.75f, 0.25f, 1, 1}},
+    {"BulletSmall", false, 13, 2.5f, 0.5f, 0.175f, 0.9f, {0.45f, 1, 0.2f, 1}},
 };
 static_assert(std::size(kBullets) == static_cast<std::size_t>(BulletRow::Count));
 
@@ -68,7 +69,8 @@ void BuildBullet(GameObject& root, const BulletLook& look) {
   root.AddComponent<Rigidbody>()->isKinematic = true;
   auto* volume = root.AddComponent<SphereCollider>();
   volume->isTrigger = true;
-  volume->radius = look.size / 2;
+  // Drawn larger than it hits, so that it is seen in time without being any harder to dodge.
+  volume->radius = look.radius;
   // A white-hot core in a coloured shell under a glow, dragging a long streak that shows where it flies from.
   AddPart(&root.transform, "Core", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(look.size * 0.55f)},
           Material::Make(Material::Shader::Unlit, Color::White(), "BulletCore"));
