@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "host/physics/FloorShape.h"
-#include "host/physics/WorldMatrix.h"
+#include "host/scene/WorldMatrix.h"
 #include "host/scene/Component.h"
 
 class Rigidbody;
@@ -39,7 +39,7 @@ class Collider : public Component {
   bool registeredTrigger_ = false;
   Transform* parentSeen_ = nullptr;
   // What the shape was built from, compared each step to notice moves and edits.
-  WorldMatrix worldSeen_{};
+  std::uint32_t worldVersionSeen_ = 0;
   Vector3 centerSeen_{0, 0, 0};
   Vector4 dimensionsSeen_{-1, -1, -1, -1};
   FloorShape shape_{};

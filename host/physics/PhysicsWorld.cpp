@@ -168,31 +168,25 @@ void PhysicsWorld::SyncMembership() {
   }
 }
 
+void PhysicsWorld::SyncShape(Collider& c) {
+  const Transform& t = *c.transform;
+  const std::uint32_t version = t.worldVersion();
+  const Vector4 dimensions = c.Dimensions();
+  if (version == c.worldVersionSeen_ && c.center == c.centerSeen_ && dimensions == c.dimensionsSeen_) return;
+  c.worldVersionSeen_ = version;
+  c.centerSeen_ = c.center;
+  c.dimensionsSeen_ = dimensions;
+  c.shape_ = c.Project(t.world());
+  c.shape_.Bounds(c.lo_, c.hi_);
+  const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
+  if (!finite && !c.broken_)
+    Log::Line("physics: \"" + c.gameObject->name + "\" left out of the step: its place or size is not finite");
+  c.broken_ = !finite;
+}
+
 void PhysicsWorld::SyncShapes() {
-  // Colliders of an object and its children usually follow each other in the list: the last map worked out
-  // spares the walk up for the next one.
-  const Transform* last = nullptr;
-  WorldMatrix lastWorld;
-  for (Collider* c : colliders_) {
-    if (!c) continue;
-    const Transform& t = *c->transform;
-    const WorldMatrix world = &t == last                         ? lastWorld
-                              : t.parent() && t.parent() == last ? lastWorld.Then(WorldMatrix::Local(t))
-                                                                 : WorldMatrix::Of(t);
-    last = &t;
-    lastWorld = world;
-    const Vector4 dimensions = c->Dimensions();
-    if (world == c->worldSeen_ && c->center == c->centerSeen_ && dimensions == c->dimensionsSeen_) continue;
-    c->worldSeen_ = world;
-    c->centerSeen_ = c->center;
-    c->dimensionsSeen_ = dimensions;
-    c->shape_ = c->Project(world);
-    c->shape_.Bounds(c->lo_, c->hi_);
-    const bool finite = std::isfinite(c->lo_.x + c->lo_.y + c->hi_.x + c->hi_.y);
-    if (!finite && !c->broken_)
-      Log::Line("physics: \"" + c->gameObject->name + "\" left out of the step: its place or size is not finite");
-    c->broken_ = !finite;
-  }
+  for (Collider* c : colliders_)
+    if (c) SyncShape(*c);
 }
 
 void PhysicsWorld::ReadBodies(float dt) {
@@ -371,7 +365,6 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   const Vector2 flat = Flat(direction);
   const float len = glm::length(flat);
   if (len < 1e-6f || !(maxDistance > 0)) return false;
-  SyncShapes();
   const Vector2 from = Flat(origin), d = flat / len;
   float reach = std::min(maxDistance, kFarthestRay);
   const Vector2 to = from + d * reach;
@@ -379,7 +372,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   Collider* best = nullptr;
   Vector2 normal;
   for (Collider* c : colliders_) {
-    if (!c || !InMask(*c, layerMask) || !BoxesMeet(lo, hi, c->lo_, c->hi_)) continue;
+    if (!c || !InMask(*c, layerMask)) continue;
+    SyncShape(*c);
+    if (!BoxesMeet(lo, hi, c->lo_, c->hi_)) continue;
     float distance;
     Vector2 n;
     if (!c->shape_.Raycast(from, d, reach, distance, n) || (best && distance >= reach)) continue;
@@ -401,10 +396,11 @@ void PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vecto
                                  std::uint32_t layerMask) {
   results.clear();
   if (!(radius >= 0)) return;
-  SyncShapes();
   const Vector2 at = Flat(centre);
   const Vector2 lo = at - Vector2(radius), hi = at + Vector2(radius);
-  for (Collider* c : colliders_)
-    if (c && InMask(*c, layerMask) && BoxesMeet(lo, hi, c->lo_, c->hi_) && c->shape_.DistanceTo(at) <= radius)
-      results.push_back(c);
+  for (Collider* c : colliders_) {
+    if (!c || !InMask(*c, layerMask)) continue;
+    SyncShape(*c);
+    if (BoxesMeet(lo, hi, c->lo_, c->hi_) && c->shape_.DistanceTo(at) <= radius) results.push_back(c);
+  }
 }

@@ -66,8 +66,9 @@ class PhysicsWorld {
   void Compact();
   // Notices colliders that turned trigger or solid, or changed parent.
   void SyncMembership();
-  // Brings every collider's shape up to date with its transform; queries call it too, so they see this
-  // frame's moves.
+  // Brings a collider's shape up to date with its transform when the transform's world map or the collider's
+  // sizes changed since; queries call it for the colliders they look at, so they see this frame's moves.
+  static void SyncShape(Collider& c);
   void SyncShapes();
   void ReadBodies(float dt);
   void FindPairs();

@@ -5,9 +5,10 @@
 #include "host/scene/Transform.h"
 
 Matrix4 LocalToWorldMatrix(const Transform& t) {
-  Matrix4 local = glm::translate(Matrix4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation);
-  local = glm::scale(local, t.localScale);
-  return t.parent() ? LocalToWorldMatrix(*t.parent()) * local : local;
+  const WorldMatrix& w = t.world();
+  Matrix4 m(w.linear);
+  m[3] = Vector4(w.translation, 1);
+  return m;
 }
 
 Matrix4 RigidWorldMatrix(const Transform& t) {

@@ -6,18 +6,49 @@
 
 #include "host/scene/GameObject.h"
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+const WorldMatrix& Transform::world() const {
+  std::uint32_t above = 0;
+  const Transform* p = parent_;
+  if (p) above = p->worldVersion();
+  if (cached_ && above == parentVersion_ && std::memcmp(&localPosition, &seenPosition_, sizeof(Vector3)) == 0 &&
+      std::memcmp(&localRotation, &seenRotation_, sizeof(Quaternion)) == 0 &&
+      std::memcmp(&localScale, &seenScale_, sizeof(Vector3)) == 0)
+    return world_;
+  seenPosition_ = localPosition;
+  seenRotation_ = localRotation;
+  seenScale_ = localScale;
+  parentVersion_ = above;
+  cached_ = true;
+  ++version_;
+  const WorldMatrix local = WorldMatrix::Local(*this);
+  identity_ = IsIdentity() && (!p || p->identity_);
+  if (!p) {
+    world_ = local;
+    worldRotation_ = localRotation;
+  } else {
+    // Containers at the origin pass their children's placement through unchanged, exactly.
+    world_ = p->identity_ ? local : p->world_.Then(local);
+    worldRotation_ = p->worldRotation_ == Quaternion(1, 0, 0, 0) ? localRotation : p->worldRotation_ * localRotation;
+  }
+  return world_;
 }
 
+bool Transform::AncestorsPassThrough() const {
+  for (const Transform* p = parent_; p; p = p->parent_)
+    if (!p->IsIdentity()) return false;
+  return true;
+}
+
+Vector3 Transform::position() const { return AncestorsPassThrough() ? localPosition : world().translation; }
+
 void Transform::SetPosition(const Vector3& world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  localPosition = AncestorsPassThrough() ? world : parent_->InverseTransformPoint(world);
 }
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation;
-  const Quaternion above = parent_->rotation();
-  return above == Quaternion(1, 0, 0, 0) ? localRotation : above * localRotation;
+  world();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -72,8 +103,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  const Vector3 p = IsIdentity() ? local : localPosition + localRotation * (localScale * local);
-  return parent_ ? parent_->TransformPoint(p) : p;
+  if (IsIdentity() && AncestorsPassThrough()) return local;
+  return world().Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -100,6 +131,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  cached_ = false;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -111,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const bool wasActive = gameObject->activeInHierarchy();
   DetachFromParent();
   parent_ = newParent;
+  cached_ = false;
   if (newParent) newParent->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);

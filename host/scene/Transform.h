@@ -1,8 +1,12 @@
 #pragma once
-// Placement of a scene object: local position, rotation and scale under its parent.
+// Placement of a scene object: local position, rotation and scale under its parent. Game code writes the local
+// fields directly; the world map is cached and worked out again only when this transform's local values, or an
+// ancestor's, differ from the ones it was built from (compared at each read, so no write needs to tell it).
+#include <cstdint>
 #include <vector>
 
 #include "host/core/Math.h"
+#include "host/scene/WorldMatrix.h"
 
 class GameObject;
 
@@ -63,14 +67,38 @@ class Transform {
   Transform* root();
   bool IsChildOf(const Transform* ancestor) const;
 
+  // The local-to-world map, from the cache when nothing above or here moved.
+  const WorldMatrix& world() const;
+  // Grows each time the world map is worked out again: a reader that kept the last value knows whether the
+  // object moved (or turned, or scaled, or changed parent) since.
+  std::uint32_t worldVersion() const {
+    world();
+    return version_;
+  }
+
  private:
   // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
   // through them as they are, which saves the rotation math of every query through them.
   bool IsIdentity() const {
     return localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1);
   }
+  // Every transform above sits at the origin unturned and unscaled: cheaper to check than the cache.
+  bool AncestorsPassThrough() const;
   friend class GameObject;
   void DetachFromParent();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // The cache: the map and world rotation, the local values and the parent's version they were built from.
+  mutable WorldMatrix world_{};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  // Copies of the three local fields, compared byte for byte: a NaN stays cached as the NaN it is, and the
+  // check is a few wide compares.
+  mutable Vector3 seenPosition_{0, 0, 0};
+  mutable Quaternion seenRotation_{1, 0, 0, 0};
+  mutable Vector3 seenScale_{1, 1, 1};
+  mutable std::uint32_t version_ = 0;
+  mutable std::uint32_t parentVersion_ = 0;
+  mutable bool cached_ = false;
+  mutable bool identity_ = true;  // this and every transform above it leave points as they are
 };

@@ -91,6 +91,54 @@ TEST(Transform, FindAndComponentSearchFollowTheHierarchy) {
   EXPECT_EQ(GameObject::Find("b"), nullptr) << "Find sees only active objects";
 }
 
+// The world map is cached; game code writes the local fields directly, and every read must still see the
+// write, whoever made it: the object itself, an ancestor, or a change of parent.
+TEST(Transform, WorldPlacementFollowsEveryWriteThroughTheCache) {
+  TestWorld world;
+  GameObject* root = world.Make("root");
+  GameObject* mid = world.Make("mid", &root->transform);
+  GameObject* leaf = world.Make("leaf", &mid->transform);
+  leaf->transform.localPosition = {1, 0, 0};
+  ExpectNear(leaf->transform.position(), {1, 0, 0});
+
+  const std::uint32_t still = leaf->transform.worldVersion();
+  ExpectNear(leaf->transform.position(), {1, 0, 0});
+  EXPECT_EQ(leaf->transform.worldVersion(), still) << "reading again works nothing out again";
+
+  mid->transform.localRotation = Math::Euler(0, 90, 0);
+  {
+    SCOPED_TRACE("a parent's turn");
+    ExpectNear(leaf->transform.position(), {0, 0, -1});
+  }
+  root->transform.localPosition = {0, 5, 0};
+  {
+    SCOPED_TRACE("a grandparent's move");
+    ExpectNear(leaf->transform.position(), {0, 5, -1});
+  }
+  root->transform.localScale = {2, 2, 2};
+  {
+    SCOPED_TRACE("a grandparent's scale");
+    ExpectNear(leaf->transform.position(), {0, 5, -2});
+  }
+  EXPECT_GT(leaf->transform.worldVersion(), still);
+  ExpectNear(leaf->transform.forward(), {1, 0, 0});
+
+  leaf->transform.SetParent(nullptr, false);
+  {
+    SCOPED_TRACE("out from under them, its local values stand alone");
+    ExpectNear(leaf->transform.position(), {1, 0, 0});
+  }
+  leaf->transform.SetParent(&mid->transform, false);
+  ExpectNear(leaf->transform.position(), {0, 5, -2});
+  ExpectNear(leaf->transform.TransformPoint({0, 0, 1}), {2, 5, -2});
+
+  // A broken value is never cached as if it were a placement.
+  mid->transform.localPosition.x = std::nanf("");
+  EXPECT_TRUE(std::isnan(leaf->transform.position().x));
+  mid->transform.localPosition.x = 0;
+  ExpectNear(leaf->transform.position(), {0, 5, -2});
+}
+
 TEST(Random, RangesAndSeeds) {
   TestWorld w(7);
   int seen[3] = {0, 0, 0};

@@ -5,7 +5,8 @@
 class Transform;
 
 struct WorldMatrix {
-  static WorldMatrix Of(const Transform& t);
+  // The transform's cached map (see Transform::world).
+  static const WorldMatrix& Of(const Transform& t);
   // The object's own placement under its parent.
   static WorldMatrix Local(const Transform& t);
   // This map followed by a child's local one: the child's world map.

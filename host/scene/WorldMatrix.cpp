@@ -1,4 +1,4 @@
-#include "host/physics/WorldMatrix.h"
+#include "host/scene/WorldMatrix.h"
 
 #include "host/scene/Transform.h"
 
@@ -10,7 +10,4 @@ WorldMatrix WorldMatrix::Local(const Transform& t) {
   return {local, t.localPosition};
 }
 
-WorldMatrix WorldMatrix::Of(const Transform& t) {
-  const WorldMatrix local = Local(t);
-  return t.parent() ? Of(*t.parent()).Then(local) : local;
-}
+const WorldMatrix& WorldMatrix::Of(const Transform& t) { return t.world(); }
