@@ -31,8 +31,22 @@ Engine::Engine(std::uint32_t seed)
 }
 
 Engine::~Engine() {
+  // Its objects end under it, whichever engine is current meanwhile.
+  Engine* const was = g_current;
+  g_current = this;
   scenes.UnloadAll();
-  g_current = previous_;
+  // Engines nest: the one made before this is current again. One that ends before a later one leaves the
+  // later one current and drops out of the chain.
+  if (was == this) {
+    g_current = previous_;
+    return;
+  }
+  g_current = was;
+  for (Engine* e = g_current; e; e = e->previous_)
+    if (e->previous_ == this) {
+      e->previous_ = previous_;
+      break;
+    }
 }
 
 Engine& Engine::Current() { return *g_current; }

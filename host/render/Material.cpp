@@ -15,12 +15,12 @@ const T* FindProperty(const std::vector<std::pair<std::string, T>>& list, std::s
 }
 }  // namespace
 
-Material::Material(Shader s, Color c, std::string n) : name(std::move(n)), shader(s), color(c) {
-  if (shader != Shader::Additive) {
-    floats_.emplace_back("_Metallic", 0.0f);
-    floats_.emplace_back("_Mode", 0.0f);
-  }
-}
+namespace {
+constexpr std::string_view kMetallic = "_Metallic";
+constexpr std::string_view kMode = "_Mode";
+}  // namespace
+
+Material::Material(Shader s, Color c, std::string n) : name(std::move(n)), shader(s), color(c) {}
 
 std::shared_ptr<Material> Material::Make(Shader s, Color c, std::string n) {
   return std::make_shared<Material>(s, c, std::move(n));
@@ -29,6 +29,7 @@ std::shared_ptr<Material> Material::Make(Shader s, Color c, std::string n) {
 std::string_view Material::mainColorName() const { return shader == Shader::Additive ? "_TintColor" : "_Color"; }
 
 bool Material::HasProperty(std::string_view p) const {
+  if (shader != Shader::Additive && (p == kMetallic || p == kMode)) return true;
   return p == mainColorName() || FindProperty(floats_, p) || FindProperty(colors_, p);
 }
 
@@ -49,15 +50,21 @@ void Material::SetColor(std::string_view p, Color value) {
 }
 
 float Material::GetFloat(std::string_view p) const {
+  if (p == kMetallic) return metallic_;
+  if (p == kMode) return mode_;
   const float* f = FindProperty(floats_, p);
   return f ? *f : 0.0f;
 }
 
 void Material::SetFloat(std::string_view p, float value) {
-  if (float* f = FindProperty(floats_, p))
+  if (p == kMetallic)
+    metallic_ = value;
+  else if (p == kMode)
+    mode_ = value;
+  else if (float* f = FindProperty(floats_, p))
     *f = value;
   else
     floats_.emplace_back(std::string(p), value);
 }
 
-bool Material::blended() const { return shader == Shader::Additive || GetFloat("_Mode") >= 2.0f; }
+bool Material::blended() const { return shader == Shader::Additive || mode_ >= 2.0f; }

@@ -35,11 +35,14 @@ class Material {
 
   // Drawn after opaque geometry, sorted, without writing depth.
   bool blended() const;
-  float metallic() const { return GetFloat("_Metallic"); }
+  float metallic() const { return metallic_; }
 
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
  private:
+  // "_Metallic" and "_Mode" are read at every draw: kept apart from the named ones.
+  float metallic_ = 0;
+  float mode_ = 0;
   std::vector<std::pair<std::string, float>> floats_;
   std::vector<std::pair<std::string, Color>> colors_;
 };

@@ -14,49 +14,10 @@
 namespace {
 // Large steps (a Simulate over seconds) are cut so that particles emitted in them get spread ages.
 constexpr float kMaxStep = 1.0f / 30.0f;
-std::uint32_t g_nextSeed = 0x9E3779B9u;
-
-// Buffer sizes go up in powers of two from the smallest class; bigger ones than the last class use the heap.
-constexpr std::size_t kSmallestBuffer = 64;
-constexpr std::size_t kBufferClasses = 16;
-struct FreeBuffer {
-  FreeBuffer* next;
-};
-std::array<FreeBuffer*, kBufferClasses>& FreeBuffers() {
-  static std::array<FreeBuffer*, kBufferClasses> lists{};
-  return lists;
-}
-std::size_t BufferClass(std::size_t bytes) {
-  return std::bit_width((std::max<std::size_t>(bytes, 1) - 1) / kSmallestBuffer);
-}
-
-// The systems under an object, kept between calls so that playing a hierarchy does not allocate.
-std::vector<ParticleSystem*>& HierarchyScratch() {
-  static std::vector<ParticleSystem*> all;
-  return all;
-}
 }  // namespace
 
-void* ParticleBuffers::Take(std::size_t bytes) {
-  const std::size_t c = BufferClass(bytes);
-  if (c >= kBufferClasses) return ::operator new(bytes);
-  FreeBuffer*& head = FreeBuffers()[c];
-  if (!head) return ::operator new(kSmallestBuffer << c);
-  FreeBuffer* b = head;
-  head = b->next;
-  return b;
-}
-
-void ParticleBuffers::Give(void* buffer, std::size_t bytes) noexcept {
-  const std::size_t c = BufferClass(bytes);
-  if (c >= kBufferClasses) {
-    ::operator delete(buffer);
-    return;
-  }
-  auto* b = static_cast<FreeBuffer*>(buffer);
-  b->next = FreeBuffers()[c];
-  FreeBuffers()[c] = b;
-}
+ParticleSystem::ParticleSystem()
+    : pool_(RenderWorld::Current().particlePool), particles_(ParticleBufferAllocator<Particle>(pool_)) {}
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {
@@ -65,7 +26,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
     return;
   }
   // Children of an inactive object are left alone, as they would not be drawn.
-  std::vector<ParticleSystem*>& all = HierarchyScratch();
+  std::vector<ParticleSystem*>& all = pool_.scratch();
   all.clear();
   gameObject->GetComponentsInChildren<ParticleSystem>(all, false);
   if (all.empty() || all.front() != this) all.insert(all.begin(), this);
@@ -74,8 +35,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
 
 void ParticleSystem::Awake() {
   // Visual randomness has its own generators, so effects never shift the game's random sequence.
-  g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
-  rng_ = g_nextSeed | 1u;
+  rng_ = pool_.NextSeed() | 1u;
 }
 
 void ParticleSystem::OnEnable() {
@@ -94,7 +54,7 @@ void ParticleSystem::OnDisable() {
   if (world_) world_->particles.Remove(this);
   world_ = nullptr;
   // A sleeping effect hands its buffer back for others to use.
-  particles_ = ParticleBuffer();
+  ParticleBuffer(particles_.get_allocator()).swap(particles_);
   state_ = State::Stopped;
   emitting_ = false;
 }
@@ -143,7 +103,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (isPlaying() || !particles_.empty()) return true;
   if (!withChildren) return false;
-  std::vector<ParticleSystem*>& all = HierarchyScratch();
+  std::vector<ParticleSystem*>& all = pool_.scratch();
   all.clear();
   gameObject->GetComponentsInChildren<ParticleSystem>(all, false);
   return std::any_of(all.begin(), all.end(), [this](ParticleSystem* ps) { return ps != this && ps->IsAlive(false); });

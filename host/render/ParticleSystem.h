@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/core/Math.h"
+#include "host/render/ParticlePool.h"
 #include "host/render/Sprite.h"
 #include "host/scene/Component.h"
 
@@ -47,22 +48,19 @@ struct Particle {
   float lifetime = 1;
 };
 
-// Particle buffers come from free lists shared by every system, by size: an effect that wakes takes the buffer
+// Particle buffers come from free lists shared by an engine's systems, by size: an effect that wakes takes the buffer
 // of one that went to sleep, so pooled effects do not reach the heap once a fight has warmed up.
-namespace ParticleBuffers {
-void* Take(std::size_t bytes);
-void Give(void* buffer, std::size_t bytes) noexcept;
-}  // namespace ParticleBuffers
-
+// Takes particle buffers from the engine's pool.
 template <class T>
 struct ParticleBufferAllocator {
   using value_type = T;
-  ParticleBufferAllocator() = default;
+  explicit ParticleBufferAllocator(ParticlePool& p) noexcept : pool(&p) {}
   template <class U>
-  ParticleBufferAllocator(const ParticleBufferAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(ParticleBuffers::Take(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { ParticleBuffers::Give(p, n * sizeof(T)); }
-  friend bool operator==(const ParticleBufferAllocator&, const ParticleBufferAllocator&) { return true; }
+  ParticleBufferAllocator(const ParticleBufferAllocator<U>& other) noexcept : pool(other.pool) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(pool->Take(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { pool->Give(p, n * sizeof(T)); }
+  friend bool operator==(const ParticleBufferAllocator& a, const ParticleBufferAllocator& b) { return a.pool == b.pool; }
+  ParticlePool* pool;
 };
 using ParticleBuffer = std::vector<Particle, ParticleBufferAllocator<Particle>>;
 
@@ -70,6 +68,7 @@ class GameObject;
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem();
   float duration = 1;
   bool loop = true;
   bool playOnAwake = true;
@@ -140,6 +139,7 @@ class ParticleSystem : public Component {
   float time_ = 0;
   float emitDebt_ = 0;
   std::uint32_t rng_ = 0;
+  ParticlePool& pool_;
   ParticleBuffer particles_;
   RenderWorld* world_ = nullptr;
 };

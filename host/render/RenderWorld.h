@@ -3,6 +3,7 @@
 // Components enter when enabled and leave when disabled; render/ reads these lists, the game never needs to.
 #include "host/core/Math.h"
 #include "host/render/ComponentList.h"
+#include "host/render/ParticlePool.h"
 
 class Camera;
 class Light;
@@ -25,6 +26,7 @@ class RenderWorld {
   Color ambientLight{0.42f, 0.42f, 0.48f, 1};
   // Height of the floor, where the ambient-occlusion look puts its contact shadows.
   float groundHeight = 0;
+  ParticlePool particlePool;
 };
 
 // The scene-wide lighting, as the game sets it per stage.

@@ -6,14 +6,6 @@
 #include "host/log/Log.h"
 
 namespace {
-std::uint32_t g_serial = 0;
-
-// Serials are unique across engines too, so a handle from an earlier engine never matches a new tween.
-std::uint32_t NextSerial() {
-  if (++g_serial == 0) ++g_serial;
-  return g_serial;
-}
-
 constexpr double kForever = std::numeric_limits<double>::infinity();
 // Slots made up front, so that a battle's busiest moments take free ones instead of growing the pool.
 constexpr std::uint32_t kInitialSlots = 128;
@@ -39,7 +31,8 @@ Tween TweenEngine::Create(TweenKind kind, float duration, TweenChannel channel) 
     slots_.emplace_back();
   }
   TweenData& d = slots_[slot];
-  d.serial = NextSerial();
+  if (++serial_ == 0) ++serial_;  // 0 is no tween's
+  d.serial = serial_;
   d.kind = kind;
   if (duration < 0) Log::Line("tween: negative duration, played as 0");
   d.duration = std::max(duration, 0.0f);

@@ -65,4 +65,5 @@ class TweenEngine {
   std::vector<std::uint32_t> free_;
   std::vector<Ticket> active_;  // creation order; ended tweens are dropped after each step
   int busy_ = 0;  // steps and callbacks under way: the pool must stay put
+  std::uint32_t serial_ = 0;  // the last tween's; a slot's handle matches only the tween it was made for
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/TestWorld.h"
@@ -240,4 +243,37 @@ TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
   world.SetTimeScale(1);
   world.StepSeconds(0.5f);
   EXPECT_TRUE(a->destroyed());
+}
+
+namespace {
+// What a fresh particle system of this engine throws out: its generator's seed shows in the speeds.
+std::vector<Vector3> Sparks(TestWorld& w) {
+  auto* sparks = w.Make("sparks")->AddComponent<ParticleSystem>();
+  sparks->playOnAwake = false;
+  sparks->startSpeed = {1, 5};
+  sparks->Emit(6);
+  std::vector<Vector3> out;
+  for (const Particle& p : sparks->particles()) out.push_back(p.velocity);
+  return out;
+}
+}  // namespace
+
+// Two engines in one process (as tests make them) share no state: neither's effects shift the other's, and
+// ending them in either order leaves the one still alive current.
+TEST(Engines, TwoInOneProcessDoNotSeeEachOther) {
+  std::vector<Vector3> alone;
+  {
+    TestWorld only;
+    alone = Sparks(only);
+  }
+  auto first = std::make_unique<TestWorld>();
+  for (int i = 0; i < 5; ++i) Sparks(*first);
+  auto second = std::make_unique<TestWorld>();
+  EXPECT_EQ(Sparks(*second), alone);
+  EXPECT_EQ(&Engine::Current(), &second->engine());
+
+  first.reset();
+  EXPECT_EQ(&Engine::Current(), &second->engine()) << "the earlier one ended first";
+  EXPECT_EQ(Sparks(*second).size(), 6u);
+  second->Step(2);
 }
