@@ -56,12 +56,10 @@ int Run(int argc, char** argv) {
   if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
   const std::string folder = DataFolder::Path().string();
   if (DataFolder::InWorkingFolder())
-    std::fprintf(stderr, "slashbound: neither XDG_DATA_HOME nor HOME is set: progress is kept in %s\n",
-                 folder.c_str());
+    std::fprintf(stderr, "slashbound: neither XDG_DATA_HOME nor HOME is set: progress is kept in %s\n", folder.c_str());
   DataFolderLock lock;
   switch (lock.Acquire(folder, error)) {
-    case DataFolderLock::Outcome::Held:
-      break;
+    case DataFolderLock::Outcome::Held: break;
     case DataFolderLock::Outcome::InUse:
       std::fprintf(stderr, "slashbound: another copy of the game is using %s; close it or give another --data-dir\n",
                    folder.c_str());

@@ -15,8 +15,8 @@ bool ParseNumber(std::string_view text, T& out) {
 bool ParseSize(std::string_view text, int& w, int& h) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
-         w <= 8192 && h <= 8192;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
+         h <= 8192;
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool autoplay = false;
-  std::int64_t maxFrames = -1;   // -1: until the game ends or the window closes
+  std::int64_t maxFrames = -1;  // -1: until the game ends or the window closes
   std::uint32_t seed = 1;
   int stages = -1;
   std::string dataDir;
@@ -17,7 +17,7 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot;
   int screenshotFrames = 30;
-  bool showFps = false;   // the window shows the frame time at its top left
+  bool showFps = false;  // the window shows the frame time at its top left
   std::string audioOut;  // headless: the sound a device would play, as a WAV file
 };
 

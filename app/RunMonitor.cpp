@@ -96,7 +96,10 @@ std::string RunMonitor::DescribeState(Engine& engine) const {
   }
   std::snprintf(line, sizeof line, "%d-%d, %d enemies alive (nearest %.1f units away), time scale %.2f, hero %s",
                 report_.stage, report_.smallStage, alive, nearest, engine.time.timeScale,
-                !hero ? "absent" : hero->isDead ? "dead" : hero->enabled() ? "steerable" : "held by the flow");
+                !hero             ? "absent"
+                : hero->isDead    ? "dead"
+                : hero->enabled() ? "steerable"
+                                  : "held by the flow");
   return line;
 }
 

@@ -8,15 +8,15 @@ class Engine;
 class GameManager;
 
 struct RunReport {
-  int stage = 0;        // as the game shows it: StageIndex + 1
-  int smallStage = 0;   // 1 to 4
+  int stage = 0;       // as the game shows it: StageIndex + 1
+  int smallStage = 0;  // 1 to 4
   int furthestStage = 0, furthestSmall = 0;
   int smallStagesCleared = 0;
   int stagesWon = 0;
   int kills = 0;
   long long coinsEarned = 0;
   int lobbyVisits = 0;
-  long long coinsSpent = 0;  // on upgrades in the lobby
+  long long coinsSpent = 0;                       // on upgrades in the lobby
   int attackLevel = 0, hpLevel = 0, spLevel = 0;  // as saved (the game shows each plus one)
   int heroDeaths = 0;
   long long frames = 0;

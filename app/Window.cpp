@@ -75,9 +75,7 @@ bool Window::PumpEvents(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        open = false;
-        break;
+      case SDL_QUIT: open = false; break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE) open = false;
         break;
@@ -97,15 +95,12 @@ bool Window::PumpEvents(Engine& engine) {
             pressed_ = false;
         }
         break;
-      case SDL_MOUSEMOTION:
-        position_ = ToScreen(e.motion.x, e.motion.y);
-        break;
+      case SDL_MOUSEMOTION: position_ = ToScreen(e.motion.x, e.motion.y); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   DrawableSize(engine.screen.width, engine.screen.height);

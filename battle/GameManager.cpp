@@ -6,8 +6,8 @@
 #include "battle/MapManager.h"
 #include "battle/MapObstacle.h"
 #include "camera/CameraMove.h"
-#include "host/physics/Collider.h"
 #include "host/navigation/NavMesh.h"
+#include "host/physics/Collider.h"
 #include "host/render/Camera.h"
 #include "host/render/Light.h"
 #include "host/render/OutlineEffect.h"
@@ -18,9 +18,9 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/FacebookManager.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
-#include "monetisation/FacebookManager.h"
 
 void GameManager::Awake() {
   instance = this;

@@ -1,7 +1,7 @@
 // The boss's arrival (the warning banner and the clone) and the victory that ends a stage.
-#include "battle/GameManager.h"
 #include "audio/BgmManager.h"
 #include "audio/SoundManager.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "camera/CameraMove.h"
 #include "host/physics/Rigidbody.h"
@@ -13,9 +13,9 @@
 #include "host/tweens/TransformTweens.h"
 #include "host/ui/Image.h"
 #include "host/ui/UiTweens.h"
+#include "monetisation/FacebookManager.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
-#include "monetisation/FacebookManager.h"
 
 void GameManager::BossAppearWarn() {
   if (!BossWarning) return;
@@ -33,9 +33,7 @@ void GameManager::BossAppearWarn() {
 void GameManager::BossAppearWarnOff() {
   if (!BossWarning) return;
   Tweens::Kill(&BossWarning->transform);
-  ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {
-    BossWarning->SetActive(false);
-  });
+  ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] { BossWarning->SetActive(false); });
 }
 
 void GameManager::BossSpawn(int32_t bossindex) {

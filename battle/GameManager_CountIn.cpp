@@ -1,5 +1,4 @@
 // The ready-and-go count-in of every small stage: the game stands frozen while its captions run on real time.
-#include "host/ui/UiTweens.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "camera/CameraMove.h"
@@ -8,6 +7,7 @@
 #include "host/tweens/TransformTweens.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UiTweens.h"
 #include "progress/DataManager.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiTweens.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/FacebookManager.h"
 #include "player/Replay.h"
 #include "progress/DataManager.h"
-#include "monetisation/FacebookManager.h"
 
 void GameManager::LosePanel() {
   DataManager& data = *DataManager::instance;

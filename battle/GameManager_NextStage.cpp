@@ -1,13 +1,12 @@
 // A cleared wave: the hero's health is kept, the start panel of the next small stage slides in, and the next
 // wave (or the boss) is set up behind it.
-#include "host/render/RenderTweens.h"
-#include "host/ui/UiTweens.h"
 #include "audio/BgmManager.h"
 #include "battle/GameManager.h"
 #include "battle/MapObstacle.h"
 #include "battle/UIManager.h"
 #include "host/physics/Rigidbody.h"
 #include "host/render/Camera.h"
+#include "host/render/RenderTweens.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
 #include "host/time/Random.h"
@@ -15,6 +14,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UiTweens.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
 
@@ -39,9 +39,10 @@ Routine GameManager::GoToNextStageCor() {
   co_await WaitForSeconds{1};
 
   if (CelebrateEffect) CelebrateEffect->SetActive(false);
-  if (_camera) FieldOfViewTo(_camera, 20, 0.5f).OnComplete([this] {
-    if (CelebrateEffect) CelebrateEffect->SetActive(true);
-  });
+  if (_camera)
+    FieldOfViewTo(_camera, 20, 0.5f).OnComplete([this] {
+      if (CelebrateEffect) CelebrateEffect->SetActive(true);
+    });
   SetOutline(false);
   if (hero) {
     hero->ChangeAnimator(5);
@@ -122,8 +123,7 @@ void GameManager::NextStageReady() {
     if (boss) Player->transform.SetRotation(Math::Euler(0, -90, 0));
   }
   if (boss) {
-    if (!BossTemplate.empty())
-      BossSpawn(DataManager::instance->StageIndex % static_cast<int>(BossTemplate.size()));
+    if (!BossTemplate.empty()) BossSpawn(DataManager::instance->StageIndex % static_cast<int>(BossTemplate.size()));
     if (BgmManager::instance) BgmManager::instance->Play(kBossTrack);
     if (BossWarning)
       ScaleTo(&BossWarning->transform, 0, 0.2f).SetEase(Ease::InBack).OnComplete([this] {

@@ -29,7 +29,7 @@ constexpr float kSpinTime = 2;
 constexpr int32_t kShieldCharges = 3;
 
 // The caption of each buff kind when the wheel wins it.
-constexpr const char* kBuffNames[] = {"BLADES!", "SHIELD!", "POWER UP!", "HEALTH UP!",
+constexpr const char* kBuffNames[] = {"BLADES!",    "SHIELD!", "POWER UP!",  "HEALTH UP!",
                                       "FULL HEAL!", "DRAGON!", "LIGHTNING!", "BIG SWORD!"};
 // The caption stays a moment into the fight, in real time (the count-in freezes game time).
 constexpr float kCaptionPop = 0.25f;
@@ -187,11 +187,9 @@ void GameManager::ShowBuffWon(int w) {
   buffWonObj->SetActive(true);
   GameObject* shown = buffWonObj;
   ScaleTo(caption, 1, kCaptionPop).SetEase(Ease::OutBack).SetUpdate(true);
-  ScaleTo(caption, 0, kCaptionPop)
-      .SetEase(Ease::InBack)
-      .SetDelay(kCaptionStay)
-      .SetUpdate(true)
-      .OnComplete([shown] { shown->SetActive(false); });
+  ScaleTo(caption, 0, kCaptionPop).SetEase(Ease::InBack).SetDelay(kCaptionStay).SetUpdate(true).OnComplete([shown] {
+    shown->SetActive(false);
+  });
 }
 
 void GameManager::GetBuff(int32_t index) {

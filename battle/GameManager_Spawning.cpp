@@ -117,8 +117,7 @@ int32_t GameManager::SelectEnemy() {
       const int a = Random::Range(0, 6);
       return a == 0 ? SpearWhirlChase : a == 1 ? SpearSmallChase : a <= 3 ? SpearSmall : SpearWhirl;
     }
-    default:
-      return Random::Range(0, static_cast<int>(Enemys.size()));
+    default: return Random::Range(0, static_cast<int>(Enemys.size()));
   }
 }
 

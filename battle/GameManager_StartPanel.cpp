@@ -1,7 +1,6 @@
 // The start panel of the first small stage and the hero's entrance through the portal.
 #include <algorithm>
 
-#include "host/ui/UiTweens.h"
 #include "battle/GameManager.h"
 #include "camera/CameraMove.h"
 #include "host/scene/GameObject.h"
@@ -9,6 +8,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UiTweens.h"
 #include "player/PlayerMove.h"
 #include "progress/DataManager.h"
 
@@ -69,8 +69,7 @@ void GameManager::StartInit() {
   FadeTo(dimmer, 0, 2).OnComplete([this] {
     if (StartEndPortalEffect) StartEndPortalEffect->SetActive(true);
     StartCoroutine(AnimationLaterCor());
-    if (Player)
-      MoveYTo(&Player->transform, 1, 1).SetDelay(0.5f).OnComplete([this] { StartCoroutine(GameInitCor()); });
+    if (Player) MoveYTo(&Player->transform, 1, 1).SetDelay(0.5f).OnComplete([this] { StartCoroutine(GameInitCor()); });
   });
 }
 

@@ -1,9 +1,9 @@
 #include "bench/AllocationCounter.h"
 
+#include <malloc.h>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 
 namespace {

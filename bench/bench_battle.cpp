@@ -40,8 +40,9 @@ void BM_WaveFrameBySize(benchmark::State& state) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const char* frames = std::getenv("SLASHBOUND_BENCH_FRAMES");
-  for (auto* b : {benchmark::RegisterBenchmark("BM_DensestWaveFrame", BM_DensestWaveFrame),
-                  benchmark::RegisterBenchmark("BM_WaveFrameBySize", BM_WaveFrameBySize)->Arg(5)->Arg(10)->Arg(20)->Arg(40)}) {
+  for (auto* b :
+       {benchmark::RegisterBenchmark("BM_DensestWaveFrame", BM_DensestWaveFrame),
+        benchmark::RegisterBenchmark("BM_WaveFrameBySize", BM_WaveFrameBySize)->Arg(5)->Arg(10)->Arg(20)->Arg(40)}) {
     b->Unit(benchmark::kMicrosecond);
     if (frames) b->Iterations(std::atoi(frames));
   }

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
@@ -78,7 +78,8 @@ void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer, OffscreenT
   if (const char* png = std::getenv("SLASHBOUND_BENCH_PNG")) {
     target->BindForReading();
     std::string error;
-    if (!WritePng(png, kWidth, kHeight, Renderer::ReadPixels(kWidth, kHeight), error)) state.SkipWithError(error.c_str());
+    if (!WritePng(png, kWidth, kHeight, Renderer::ReadPixels(kWidth, kHeight), error))
+      state.SkipWithError(error.c_str());
   }
   state.counters["resident MB"] = ResidentMegabytes();
 }

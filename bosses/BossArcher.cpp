@@ -9,8 +9,8 @@
 #include "bosses/skills/SpreadArrow.h"
 #include "bosses/skills/UltArrow.h"
 #include "bosses/skills/UltArrowAttack.h"
-#include "host/time/Random.h"
 #include "host/scene/GameObject.h"
+#include "host/time/Random.h"
 #include "progress/DataManager.h"
 
 namespace {
@@ -82,14 +82,10 @@ void BossArcher::SetupSkills() {
 
 Routine BossArcher::SkillCor(int k) {
   switch (k + FirstSkill) {
-    case Status::SpreadArrow:
-      return SpreadArrowCor();
-    case Status::RandomArrow:
-      return RandomArrowCor();
-    case Status::AroundArrow:
-      return AroundArrowCor();
-    case Status::Ult:
-      return UltCor();
+    case Status::SpreadArrow: return SpreadArrowCor();
+    case Status::RandomArrow: return RandomArrowCor();
+    case Status::AroundArrow: return AroundArrowCor();
+    case Status::Ult: return UltCor();
     default:
       // The two shots the archer never chooses start nothing.
       return Routine(RoutineHandle{});

@@ -45,14 +45,10 @@ void BossKnight::SetupSkills() {
 
 Routine BossKnight::SkillCor(int k) {
   switch (k) {
-    case 0:
-      return SlashAroundCor();
-    case 1:
-      return DashCor();
-    case 2:
-      return PushCor();
-    default:
-      return BlackHoleCor();
+    case 0: return SlashAroundCor();
+    case 1: return DashCor();
+    case 2: return PushCor();
+    default: return BlackHoleCor();
   }
 }
 

@@ -80,14 +80,10 @@ void BossMage::SetupSkills() {
 
 Routine BossMage::SkillCor(int k) {
   switch (k) {
-    case 0:
-      return MeteorCor();
-    case 1:
-      return QuakeCor();
-    case 2:
-      return BurstCor();
-    default:
-      return RotateCor();
+    case 0: return MeteorCor();
+    case 1: return QuakeCor();
+    case 2: return BurstCor();
+    default: return RotateCor();
   }
 }
 

@@ -22,7 +22,8 @@ void BossSpear::SetupSkills() {
     Arm(lane, SkillReadyTime[0]);
     // Its wave's sparks are made now, not at the fight's first slash.
     auto* marking = lane->GetComponent<BossSkillReady>();
-    if (auto* wave = marking && marking->AttackEffect ? marking->AttackEffect->GetComponent<SlashDownAttack>() : nullptr) {
+    if (auto* wave =
+            marking && marking->AttackEffect ? marking->AttackEffect->GetComponent<SlashDownAttack>() : nullptr) {
       wave->MakeSparks();
       for (GameObject* piece : wave->ParticleAttack) OwnAttackPiece(piece);
       for (GameObject* piece : wave->ParticleReady) OwnAttackPiece(piece);
@@ -47,12 +48,9 @@ void BossSpear::SetupSkills() {
 
 Routine BossSpear::SkillCor(int k) {
   switch (k) {
-    case 0:
-      return SlashDownCor();
-    case 1:
-      return SmashDownCor();
-    default:
-      return WhirlWindCor();
+    case 0: return SlashDownCor();
+    case 1: return SmashDownCor();
+    default: return WhirlWindCor();
   }
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/render/RenderTweens.h"
 #include "host/render/Camera.h"
 #include "host/render/OutlineEffect.h"
+#include "host/render/RenderTweens.h"
 #include "host/scene/GameObject.h"
 #include "host/time/Time.h"
 #include "host/tweens/TransformTweens.h"

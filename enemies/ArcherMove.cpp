@@ -25,20 +25,11 @@ void ArcherMove::StrikeAim() {
 
 void ArcherMove::Strike() {
   switch (Level) {
-    case Normal:
-      FireNormalBullet();
-      break;
-    case ThreeBullet:
-      FireThreeBullet();
-      break;
-    case FiveBullet:
-      FireFiveBullet();
-      break;
-    case FastThreeShot:
-      StartCoroutine(FastReadyCor(0.3f, 3));
-      break;
-    default:
-      break;
+    case Normal: FireNormalBullet(); break;
+    case ThreeBullet: FireThreeBullet(); break;
+    case FiveBullet: FireFiveBullet(); break;
+    case FastThreeShot: StartCoroutine(FastReadyCor(0.3f, 3)); break;
+    default: break;
   }
 }
 

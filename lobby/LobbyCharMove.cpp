@@ -17,11 +17,11 @@
 #include "host/tweens/Tween.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
+#include "monetisation/FacebookManager.h"
+#include "monetisation/TimeInterstitialShower.h"
 #include "progress/DataManager.h"
 #include "progress/EquipTier.h"
 #include "scenes/Loading.h"
-#include "monetisation/TimeInterstitialShower.h"
-#include "monetisation/FacebookManager.h"
 
 namespace {
 constexpr std::int64_t kPriceFactor[3] = {4, 8, 25};

@@ -119,8 +119,7 @@ void AdsManager::OnRewardedAdDisplayFailed() {
   if (GameManager::instance) RouteClosed(RewardIndex);
 }
 
-void AdsManager::OnRewardedAdReceivedReward(const std::string& /*unit*/, const std::string& /*label*/,
-                                            int /*amount*/) {
+void AdsManager::OnRewardedAdReceivedReward(const std::string& /*unit*/, const std::string& /*label*/, int /*amount*/) {
   if (!GameManager::instance) return;
   if (TimeInterstitialShower* shower = TimeInterstitialShower::instance) shower->ResetTime();
   if (!RoutePaid(RewardIndex)) return;

@@ -24,7 +24,8 @@ void CPButton::Awake() {
     videoList = &loaded_;
   }
   if (!vp) vp = gameObject->GetComponent<VideoPlayer>();
-  if (Button* button = gameObject->GetComponentInChildren<Button>(true)) button->onClick.AddListener([this] { linkToStore(); });
+  if (Button* button = gameObject->GetComponentInChildren<Button>(true))
+    button->onClick.AddListener([this] { linkToStore(); });
   rawImages = gameObject->GetComponentsInChildren<Image>(true);
   isAndroid = Device::Platform() == "android";
 }

@@ -29,7 +29,9 @@ std::tm LocalParts(int64_t& micros) {
 
 // Wall-clock values counted as if they were UTC: the difference of two is the local calendar's, whatever
 // daylight saving did between them.
-int64_t WallMicros(std::tm parts, int64_t micros) { return static_cast<int64_t>(timegm(&parts)) * kMicrosPerSecond + micros; }
+int64_t WallMicros(std::tm parts, int64_t micros) {
+  return static_cast<int64_t>(timegm(&parts)) * kMicrosPerSecond + micros;
+}
 }  // namespace
 
 int64_t Retention::LocalNow() {

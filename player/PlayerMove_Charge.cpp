@@ -96,7 +96,8 @@ Routine PlayerMove::MaxSwordEffectCor2() {
   IsGetHit = true;
   // The zoom runs on real time, so the slow motion lasts 0.6 real seconds; its end is the release.
   Tween zoom = camera ? FieldOfViewTo(camera, kWindUpFov, MaxSwordEffect::kWindUp)
-                      : Tweens::DelayedCall(MaxSwordEffect::kWindUp, [] {}, true);
+                      : Tweens::DelayedCall(
+                            MaxSwordEffect::kWindUp, [] {}, true);
   fullChargeZoom_ = zoom.SetUpdate(true).OnComplete([this] { FullChargeRelease(); });
 
   SwordDir.y = transform->eulerAngles().y + kWaveTurn;

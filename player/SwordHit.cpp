@@ -8,8 +8,7 @@
 #include "host/scene/GameObject.h"
 
 SwordTarget SwordTargetOf(GameObject* obj, const std::vector<GameObject*>& HitEnemyList) {
-  if (!obj || std::find(HitEnemyList.begin(), HitEnemyList.end(), obj) != HitEnemyList.end())
-    return SwordTarget::None;
+  if (!obj || std::find(HitEnemyList.begin(), HitEnemyList.end(), obj) != HitEnemyList.end()) return SwordTarget::None;
   if (obj->CompareTag("AI")) return SwordTarget::Enemy;
   if (obj->CompareTag("Boss")) return SwordTarget::Boss;
   return SwordTarget::None;

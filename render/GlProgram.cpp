@@ -32,8 +32,7 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const std::string& name, const char* vertex, const char* fragment,
-                      const std::string& constants) {
+bool GlProgram::Build(const std::string& name, const char* vertex, const char* fragment, const std::string& constants) {
   const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, {});
   const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, constants);
   if (!vs || !fs) {

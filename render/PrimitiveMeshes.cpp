@@ -155,22 +155,14 @@ MeshData BuildPrimitive(const Mesh& mesh, int detail) {
   // shade the blocks along every edge once per triangle, several times the disc's own pixels.
   const int flatSides = detail >= kRoundDetails - 1 ? 48 : d.slices;
   switch (mesh.type) {
-    case PrimitiveType::Box:
-      return Box();
-    case PrimitiveType::Sphere:
-      return Round(0, d);
-    case PrimitiveType::Capsule:
-      return Round(0.5f, d);
-    case PrimitiveType::Cylinder:
-      return Cylinder(d);
-    case PrimitiveType::Disc:
-      return Flat(0, 360, flatSides);
-    case PrimitiveType::Ring:
-      return Flat(mesh.innerRadius, 360, flatSides);
-    case PrimitiveType::Sector:
-      return Flat(mesh.innerRadius, mesh.arcDegrees, flatSides);
-    case PrimitiveType::Quad:
-      break;
+    case PrimitiveType::Box: return Box();
+    case PrimitiveType::Sphere: return Round(0, d);
+    case PrimitiveType::Capsule: return Round(0.5f, d);
+    case PrimitiveType::Cylinder: return Cylinder(d);
+    case PrimitiveType::Disc: return Flat(0, 360, flatSides);
+    case PrimitiveType::Ring: return Flat(mesh.innerRadius, 360, flatSides);
+    case PrimitiveType::Sector: return Flat(mesh.innerRadius, mesh.arcDegrees, flatSides);
+    case PrimitiveType::Quad: break;
   }
   return QuadMesh();
 }
@@ -178,12 +170,9 @@ MeshData BuildPrimitive(const Mesh& mesh, int detail) {
 Bounds UnitBounds(const Mesh& mesh) {
   switch (mesh.type) {
     case PrimitiveType::Capsule:
-    case PrimitiveType::Cylinder:
-      return {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
+    case PrimitiveType::Cylinder: return {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
     case PrimitiveType::Box:
-    case PrimitiveType::Sphere:
-      return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
-    default:
-      return {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
+    case PrimitiveType::Sphere: return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+    default: return {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
   }
 }

@@ -19,8 +19,8 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 };
 
-// Round shapes (sphere, capsule, cylinder, disc, ring, sector) come in levels of detail, 0 the coarsest: a shape a few pixels
-// across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
+// Round shapes (sphere, capsule, cylinder, disc, ring, sector) come in levels of detail, 0 the coarsest: a shape a few
+// pixels across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
 constexpr int kRoundDetails = 4;
 bool HasDetails(const Mesh& mesh);
 // The most a polygon of this many sides may stray inside its circle, in pixels: under a pixel, with the

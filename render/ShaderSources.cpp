@@ -5,148 +5,149 @@ const char* const kVersionLine = "#version 330 core\n";
 
 // Signed-distance pictures, one per sprite shape, in p space: -1..1 each way, y up, negative inside.
 // The numbers follow SpriteShape.
-#define SB_SHAPES                                                                                              \
-  "const float PI = 3.14159265;\n"                                                                             \
-  "float dot2(vec2 v) { return dot(v, v); }\n"                                                                 \
+#define SB_SHAPES                                                                                                     \
+  "const float PI = 3.14159265;\n"                                                                                    \
+  "float dot2(vec2 v) { return dot(v, v); }\n"                                                                        \
   "vec2 turn(vec2 p, float a) { float c = cos(a), s = sin(a); return vec2(c * p.x - s * p.y, s * p.x + c * p.y); }\n" \
-  "float sdBox(vec2 p, vec2 b) { vec2 d = abs(p) - b; return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0); }\n" \
-  "float sdRoundBox(vec2 p, vec2 b, float r) { return sdBox(p, b - vec2(r)) - r; }\n"                          \
-  "float sdSegment(vec2 p, vec2 a, vec2 b, float w) {\n"                                                       \
-  "  vec2 pa = p - a, ba = b - a;\n"                                                                           \
-  "  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);\n"                                                  \
-  "  return length(pa - ba * h) - w;\n"                                                                        \
-  "}\n"                                                                                                        \
-  "float sdTriangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {\n"                                                    \
-  "  vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;\n"                                                         \
-  "  vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;\n"                                                            \
-  "  vec2 q0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);\n"                                       \
-  "  vec2 q1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);\n"                                       \
-  "  vec2 q2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);\n"                                       \
-  "  float s = sign(e0.x * e2.y - e0.y * e2.x);\n"                                                             \
-  "  vec2 d = min(min(vec2(dot(q0, q0), s * (v0.x * e0.y - v0.y * e0.x)),\n"                                   \
-  "                   vec2(dot(q1, q1), s * (v1.x * e1.y - v1.y * e1.x))),\n"                                  \
-  "                   vec2(dot(q2, q2), s * (v2.x * e2.y - v2.y * e2.x)));\n"                                  \
-  "  return -sqrt(d.x) * sign(d.y);\n"                                                                         \
-  "}\n"                                                                                                        \
-  "float sdStar(vec2 p, float r, int n, float m) {\n"                                                          \
-  "  float an = PI / float(n), en = PI / m;\n"                                                                 \
-  "  vec2 acs = vec2(cos(an), sin(an)), ecs = vec2(cos(en), sin(en));\n"                                       \
-  "  float bn = mod(atan(p.x, p.y), 2.0 * an) - an;\n"                                                         \
-  "  p = length(p) * vec2(cos(bn), abs(sin(bn)));\n"                                                           \
-  "  p -= r * acs;\n"                                                                                          \
-  "  p += ecs * clamp(-dot(p, ecs), 0.0, r * acs.y / ecs.y);\n"                                                \
-  "  return length(p) * sign(p.x);\n"                                                                          \
-  "}\n"                                                                                                        \
-  "float sdHeart(vec2 p) {\n"                                                                                  \
-  "  p.x = abs(p.x);\n"                                                                                        \
-  "  if (p.y + p.x > 1.0) return sqrt(dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;\n"                        \
-  "  return sqrt(min(dot2(p - vec2(0.0, 1.0)), dot2(p - 0.5 * max(p.x + p.y, 0.0)))) * sign(p.x - p.y);\n"      \
-  "}\n"                                                                                                        \
-  "float smin(float a, float b, float k) {\n"                                                                  \
-  "  float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);\n"                                                    \
-  "  return mix(b, a, h) - k * h * (1.0 - h);\n"                                                               \
-  "}\n"                                                                                                        \
-  "float ShapeDistance(int shape, vec2 p) {\n"                                                                 \
-  "  if (shape == 1) return sdBox(p, vec2(0.98));\n"                                                           \
-  "  if (shape == 4) return length(p) - 0.97;\n"                                                               \
-  "  if (shape == 5) return abs(length(p) - 0.84) - 0.13;\n"                                                   \
-  "  if (shape == 7) return sdStar(p, 0.98, 4, 3.1);\n"                                                        \
-  "  if (shape == 8) return sdStar(p, 0.98, 5, 2.6);\n"                                                        \
-  "  if (shape == 9) {\n"                                                                                      \
-  "    float bow = abs(length(p - vec2(-0.5, 0.0)) - 0.3) - 0.12;\n"                                           \
-  "    float shaft = sdSegment(p, vec2(-0.2, 0.0), vec2(0.9, 0.0), 0.1);\n"                                    \
-  "    float teeth = min(sdSegment(p, vec2(0.55, 0.0), vec2(0.55, -0.35), 0.09),\n"                            \
-  "                      sdSegment(p, vec2(0.8, 0.0), vec2(0.8, -0.3), 0.09));\n"                              \
-  "    return min(min(bow, shaft), teeth);\n"                                                                  \
-  "  }\n"                                                                                                      \
-  "  if (shape == 10) return sdHeart(vec2(p.x, p.y + 0.85) * 0.62) / 0.62;\n"                                  \
-  "  if (shape == 11) return max(length(p) - 0.95, -(abs(length(p) - 0.66) - 0.06));\n"                        \
-  "  if (shape == 12) {\n"                                                                                     \
-  "    vec2 q = turn(p, 0.785398);\n"                                                                          \
-  "    float blade = min(sdSegment(q, vec2(0.0, -0.3), vec2(0.0, 0.8), 0.1),\n"                                \
-  "                      sdTriangle(q, vec2(-0.1, 0.78), vec2(0.1, 0.78), vec2(0.0, 1.05)));\n"                \
-  "    float guard = sdRoundBox(q - vec2(0.0, -0.35), vec2(0.38, 0.07), 0.04);\n"                              \
-  "    float grip = min(sdSegment(q, vec2(0.0, -0.4), vec2(0.0, -0.75), 0.065), length(q - vec2(0.0, -0.85)) - 0.1);\n" \
-  "    return min(min(blade, guard), grip);\n"                                                                 \
-  "  }\n"                                                                                                      \
-  "  if (shape == 13) return min(sdRoundBox(p - vec2(0.0, 0.3), vec2(0.75, 0.55), 0.12),\n"                    \
-  "                              sdTriangle(p, vec2(-0.75, -0.1), vec2(0.75, -0.1), vec2(0.0, -0.97)));\n"     \
-  "  if (shape == 14) return min(sdTriangle(p, vec2(0.3, 0.97), vec2(-0.5, -0.12), vec2(0.12, -0.12)),\n"      \
-  "                              sdTriangle(p, vec2(-0.12, 0.12), vec2(0.5, 0.12), vec2(-0.3, -0.97)));\n"     \
-  "  if (shape == 15) return smin(length(p - vec2(0.0, -0.35)) - 0.58,\n"                                      \
-  "                               sdTriangle(p, vec2(-0.5, -0.2), vec2(0.5, -0.2), vec2(0.08, 0.97)), 0.2);\n" \
-  "  if (shape == 16 || shape == 17) {\n"                                                                      \
-  "    vec2 q = shape == 17 ? turn(p, 0.785398) * 1.1 : p;\n"                                                  \
-  "    return min(sdRoundBox(q, vec2(0.3, 0.9), 0.08), sdRoundBox(q, vec2(0.9, 0.3), 0.08));\n"                \
-  "  }\n"                                                                                                      \
-  "  if (shape == 18) return min(sdSegment(p, vec2(-0.7, 0.05), vec2(-0.2, -0.5), 0.15),\n"                    \
-  "                              sdSegment(p, vec2(-0.2, -0.5), vec2(0.75, 0.6), 0.15));\n"                    \
-  "  if (shape == 19) return min(sdTriangle(p, vec2(-0.75, 0.0), vec2(0.75, 0.0), vec2(0.0, 0.95)),\n"         \
-  "                              sdBox(p - vec2(0.0, -0.45), vec2(0.25, 0.5)));\n"                             \
-  "  if (shape == 20) return sdTriangle(p, vec2(-0.95, -0.85), vec2(0.95, -0.85), vec2(0.0, 0.9));\n"          \
-  "  if (shape == 21) return (abs(p.x) / 0.75 + abs(p.y) - 0.97) * 0.6;\n"                                     \
-  "  if (shape == 22) {\n"                                                                                     \
-  "    float r = length(p);\n"                                                                                 \
-  "    float rim = 0.72 + 0.16 * clamp(cos(atan(p.y, p.x) * 8.0) * 2.5, -1.0, 1.0);\n"                         \
-  "    return max(r - rim, -(r - 0.28));\n"                                                                    \
-  "  }\n"                                                                                                      \
-  "  if (shape == 23) return max(sdStar(p, 0.97, 4, 2.8), -(length(p) - 0.16));\n"                             \
-  "  if (shape == 24 || shape == 25) {\n"                                                                      \
-  "    float body = sdRoundBox(p - vec2(0.0, -0.3), vec2(0.78, 0.52), 0.06);\n"                                \
-  "    float lid = shape == 24 ? sdRoundBox(p - vec2(0.0, 0.42), vec2(0.9, 0.16), 0.05)\n"                     \
-  "                            : sdRoundBox(turn(p - vec2(-0.3, 0.6), -0.45), vec2(0.9, 0.16), 0.05);\n"       \
-  "    return max(min(body, lid), -(abs(p.x) - 0.05));\n"                                                      \
-  "  }\n"                                                                                                      \
-  "  if (shape == 26) {\n"                                                                                     \
-  "    vec2 q = p - vec2(0.0, 0.2);\n"                                                                         \
-  "    float shackle = max(abs(length(q) - 0.45) - 0.11, -q.y);\n"                                             \
-  "    float legs = min(sdSegment(p, vec2(-0.45, 0.2), vec2(-0.45, -0.1), 0.11),\n"                            \
-  "                     sdSegment(p, vec2(0.45, 0.2), vec2(0.45, -0.1), 0.11));\n"                             \
-  "    float body = sdRoundBox(p - vec2(0.0, -0.35), vec2(0.72, 0.55), 0.1);\n"                                \
-  "    return max(min(body, min(shackle, legs)), -(length(p - vec2(0.0, -0.3)) - 0.13));\n"                    \
-  "  }\n"                                                                                                      \
-  "  if (shape == 27) return sdTriangle(p, vec2(-0.6, -0.8), vec2(-0.6, 0.8), vec2(0.85, 0.0));\n"             \
-  "  if (shape == 28) {\n"                                                                                     \
-  "    float limb = max(abs(length(p - vec2(-0.75, 0.0)) - 1.15) - 0.08, abs(p.y) - 0.85);\n"                  \
-  "    float cord = sdSegment(p, vec2(0.025, 0.85), vec2(0.025, -0.85), 0.025);\n"                           \
-  "    float arrow = min(sdSegment(p, vec2(-0.2, 0.0), vec2(0.75, 0.0), 0.04),\n"                              \
-  "                      sdTriangle(p, vec2(0.6, 0.15), vec2(0.6, -0.15), vec2(0.97, 0.0)));\n"                \
-  "    return min(min(limb, cord), arrow);\n"                                                                \
-  "  }\n"                                                                                                      \
-  "  if (shape == 29) return min(sdTriangle(p, vec2(-0.55, -0.45), vec2(0.55, -0.45), vec2(0.2, 0.97)),\n"     \
-  "                              sdRoundBox(p - vec2(0.0, -0.55), vec2(0.95, 0.13), 0.1));\n"                  \
-  "  if (shape == 30) return min(sdSegment(p, vec2(-0.8, -0.8), vec2(0.45, 0.45), 0.06),\n"                    \
-  "                              sdTriangle(p, vec2(0.95, 0.95), vec2(0.25, 0.6), vec2(0.6, 0.25)));\n"        \
-  "  return -1.0;\n"                                                                                           \
-  "}\n"                                                                                                        \
-  "float EdgeCoverage(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-5), 0.0, 1.0); }\n"                  \
-  "// How much of a pixel the shape covers; size is the quad's size (pixels in the UI), radius the\n"         \
-  "// corner radius of panels in the same unit.\n"                                                             \
-  "float ShapeCoverage(int shape, vec2 uv, vec2 size, float radius) {\n"                                       \
-  "  if (shape == 0) return 1.0;\n"                                                                            \
-  "  vec2 p = uv * 2.0 - 1.0;\n"                                                                               \
-  "  if (shape == 6) return pow(max(0.0, 1.0 - length(p)), 1.6);\n"                                            \
-  "  if (shape == 31) {\n"                                                                                    \
-  "    float d = sdRoundBox((uv - 0.5) * size, size * 0.5, 0.0);\n"                                           \
-  "    return pow(clamp(1.0 + d / (0.32 * min(size.x, size.y)), 0.0, 1.0), 2.0);\n"                         \
-  "  }\n"                                                                                                     \
-  "  if (shape == 2 || shape == 3) {\n"                                                                        \
-  "    vec2 q = (uv - 0.5) * size;\n"                                                                          \
-  "    float d = sdRoundBox(q, size * 0.5, min(radius, 0.5 * min(size.x, size.y)));\n"                         \
-  "    if (shape == 3) {\n"                                                                                    \
-  "      float t = max(0.04 * min(size.x, size.y), fwidth(q.x));\n"                                            \
-  "      d = abs(d + t) - t;\n"                                                                                \
-  "    }\n"                                                                                                    \
-  "    return EdgeCoverage(d);\n"                                                                              \
-  "  }\n"                                                                                                      \
-  "  return EdgeCoverage(ShapeDistance(shape, p));\n"                                                          \
+  "float sdBox(vec2 p, vec2 b) { vec2 d = abs(p) - b; return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0); }\n"      \
+  "float sdRoundBox(vec2 p, vec2 b, float r) { return sdBox(p, b - vec2(r)) - r; }\n"                                 \
+  "float sdSegment(vec2 p, vec2 a, vec2 b, float w) {\n"                                                              \
+  "  vec2 pa = p - a, ba = b - a;\n"                                                                                  \
+  "  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);\n"                                                         \
+  "  return length(pa - ba * h) - w;\n"                                                                               \
+  "}\n"                                                                                                               \
+  "float sdTriangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {\n"                                                           \
+  "  vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;\n"                                                                \
+  "  vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;\n"                                                                   \
+  "  vec2 q0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);\n"                                               \
+  "  vec2 q1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);\n"                                               \
+  "  vec2 q2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);\n"                                               \
+  "  float s = sign(e0.x * e2.y - e0.y * e2.x);\n"                                                                    \
+  "  vec2 d = min(min(vec2(dot(q0, q0), s * (v0.x * e0.y - v0.y * e0.x)),\n"                                          \
+  "                   vec2(dot(q1, q1), s * (v1.x * e1.y - v1.y * e1.x))),\n"                                         \
+  "                   vec2(dot(q2, q2), s * (v2.x * e2.y - v2.y * e2.x)));\n"                                         \
+  "  return -sqrt(d.x) * sign(d.y);\n"                                                                                \
+  "}\n"                                                                                                               \
+  "float sdStar(vec2 p, float r, int n, float m) {\n"                                                                 \
+  "  float an = PI / float(n), en = PI / m;\n"                                                                        \
+  "  vec2 acs = vec2(cos(an), sin(an)), ecs = vec2(cos(en), sin(en));\n"                                              \
+  "  float bn = mod(atan(p.x, p.y), 2.0 * an) - an;\n"                                                                \
+  "  p = length(p) * vec2(cos(bn), abs(sin(bn)));\n"                                                                  \
+  "  p -= r * acs;\n"                                                                                                 \
+  "  p += ecs * clamp(-dot(p, ecs), 0.0, r * acs.y / ecs.y);\n"                                                       \
+  "  return length(p) * sign(p.x);\n"                                                                                 \
+  "}\n"                                                                                                               \
+  "float sdHeart(vec2 p) {\n"                                                                                         \
+  "  p.x = abs(p.x);\n"                                                                                               \
+  "  if (p.y + p.x > 1.0) return sqrt(dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;\n"                               \
+  "  return sqrt(min(dot2(p - vec2(0.0, 1.0)), dot2(p - 0.5 * max(p.x + p.y, 0.0)))) * sign(p.x - p.y);\n"            \
+  "}\n"                                                                                                               \
+  "float smin(float a, float b, float k) {\n"                                                                         \
+  "  float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);\n"                                                           \
+  "  return mix(b, a, h) - k * h * (1.0 - h);\n"                                                                      \
+  "}\n"                                                                                                               \
+  "float ShapeDistance(int shape, vec2 p) {\n"                                                                        \
+  "  if (shape == 1) return sdBox(p, vec2(0.98));\n"                                                                  \
+  "  if (shape == 4) return length(p) - 0.97;\n"                                                                      \
+  "  if (shape == 5) return abs(length(p) - 0.84) - 0.13;\n"                                                          \
+  "  if (shape == 7) return sdStar(p, 0.98, 4, 3.1);\n"                                                               \
+  "  if (shape == 8) return sdStar(p, 0.98, 5, 2.6);\n"                                                               \
+  "  if (shape == 9) {\n"                                                                                             \
+  "    float bow = abs(length(p - vec2(-0.5, 0.0)) - 0.3) - 0.12;\n"                                                  \
+  "    float shaft = sdSegment(p, vec2(-0.2, 0.0), vec2(0.9, 0.0), 0.1);\n"                                           \
+  "    float teeth = min(sdSegment(p, vec2(0.55, 0.0), vec2(0.55, -0.35), 0.09),\n"                                   \
+  "                      sdSegment(p, vec2(0.8, 0.0), vec2(0.8, -0.3), 0.09));\n"                                     \
+  "    return min(min(bow, shaft), teeth);\n"                                                                         \
+  "  }\n"                                                                                                             \
+  "  if (shape == 10) return sdHeart(vec2(p.x, p.y + 0.85) * 0.62) / 0.62;\n"                                         \
+  "  if (shape == 11) return max(length(p) - 0.95, -(abs(length(p) - 0.66) - 0.06));\n"                               \
+  "  if (shape == 12) {\n"                                                                                            \
+  "    vec2 q = turn(p, 0.785398);\n"                                                                                 \
+  "    float blade = min(sdSegment(q, vec2(0.0, -0.3), vec2(0.0, 0.8), 0.1),\n"                                       \
+  "                      sdTriangle(q, vec2(-0.1, 0.78), vec2(0.1, 0.78), vec2(0.0, 1.05)));\n"                       \
+  "    float guard = sdRoundBox(q - vec2(0.0, -0.35), vec2(0.38, 0.07), 0.04);\n"                                     \
+  "    float grip = min(sdSegment(q, vec2(0.0, -0.4), vec2(0.0, -0.75), 0.065), length(q - vec2(0.0, -0.85)) - "      \
+  "0.1);\n"                                                                                                           \
+  "    return min(min(blade, guard), grip);\n"                                                                        \
+  "  }\n"                                                                                                             \
+  "  if (shape == 13) return min(sdRoundBox(p - vec2(0.0, 0.3), vec2(0.75, 0.55), 0.12),\n"                           \
+  "                              sdTriangle(p, vec2(-0.75, -0.1), vec2(0.75, -0.1), vec2(0.0, -0.97)));\n"            \
+  "  if (shape == 14) return min(sdTriangle(p, vec2(0.3, 0.97), vec2(-0.5, -0.12), vec2(0.12, -0.12)),\n"             \
+  "                              sdTriangle(p, vec2(-0.12, 0.12), vec2(0.5, 0.12), vec2(-0.3, -0.97)));\n"            \
+  "  if (shape == 15) return smin(length(p - vec2(0.0, -0.35)) - 0.58,\n"                                             \
+  "                               sdTriangle(p, vec2(-0.5, -0.2), vec2(0.5, -0.2), vec2(0.08, 0.97)), 0.2);\n"        \
+  "  if (shape == 16 || shape == 17) {\n"                                                                             \
+  "    vec2 q = shape == 17 ? turn(p, 0.785398) * 1.1 : p;\n"                                                         \
+  "    return min(sdRoundBox(q, vec2(0.3, 0.9), 0.08), sdRoundBox(q, vec2(0.9, 0.3), 0.08));\n"                       \
+  "  }\n"                                                                                                             \
+  "  if (shape == 18) return min(sdSegment(p, vec2(-0.7, 0.05), vec2(-0.2, -0.5), 0.15),\n"                           \
+  "                              sdSegment(p, vec2(-0.2, -0.5), vec2(0.75, 0.6), 0.15));\n"                           \
+  "  if (shape == 19) return min(sdTriangle(p, vec2(-0.75, 0.0), vec2(0.75, 0.0), vec2(0.0, 0.95)),\n"                \
+  "                              sdBox(p - vec2(0.0, -0.45), vec2(0.25, 0.5)));\n"                                    \
+  "  if (shape == 20) return sdTriangle(p, vec2(-0.95, -0.85), vec2(0.95, -0.85), vec2(0.0, 0.9));\n"                 \
+  "  if (shape == 21) return (abs(p.x) / 0.75 + abs(p.y) - 0.97) * 0.6;\n"                                            \
+  "  if (shape == 22) {\n"                                                                                            \
+  "    float r = length(p);\n"                                                                                        \
+  "    float rim = 0.72 + 0.16 * clamp(cos(atan(p.y, p.x) * 8.0) * 2.5, -1.0, 1.0);\n"                                \
+  "    return max(r - rim, -(r - 0.28));\n"                                                                           \
+  "  }\n"                                                                                                             \
+  "  if (shape == 23) return max(sdStar(p, 0.97, 4, 2.8), -(length(p) - 0.16));\n"                                    \
+  "  if (shape == 24 || shape == 25) {\n"                                                                             \
+  "    float body = sdRoundBox(p - vec2(0.0, -0.3), vec2(0.78, 0.52), 0.06);\n"                                       \
+  "    float lid = shape == 24 ? sdRoundBox(p - vec2(0.0, 0.42), vec2(0.9, 0.16), 0.05)\n"                            \
+  "                            : sdRoundBox(turn(p - vec2(-0.3, 0.6), -0.45), vec2(0.9, 0.16), 0.05);\n"              \
+  "    return max(min(body, lid), -(abs(p.x) - 0.05));\n"                                                             \
+  "  }\n"                                                                                                             \
+  "  if (shape == 26) {\n"                                                                                            \
+  "    vec2 q = p - vec2(0.0, 0.2);\n"                                                                                \
+  "    float shackle = max(abs(length(q) - 0.45) - 0.11, -q.y);\n"                                                    \
+  "    float legs = min(sdSegment(p, vec2(-0.45, 0.2), vec2(-0.45, -0.1), 0.11),\n"                                   \
+  "                     sdSegment(p, vec2(0.45, 0.2), vec2(0.45, -0.1), 0.11));\n"                                    \
+  "    float body = sdRoundBox(p - vec2(0.0, -0.35), vec2(0.72, 0.55), 0.1);\n"                                       \
+  "    return max(min(body, min(shackle, legs)), -(length(p - vec2(0.0, -0.3)) - 0.13));\n"                           \
+  "  }\n"                                                                                                             \
+  "  if (shape == 27) return sdTriangle(p, vec2(-0.6, -0.8), vec2(-0.6, 0.8), vec2(0.85, 0.0));\n"                    \
+  "  if (shape == 28) {\n"                                                                                            \
+  "    float limb = max(abs(length(p - vec2(-0.75, 0.0)) - 1.15) - 0.08, abs(p.y) - 0.85);\n"                         \
+  "    float cord = sdSegment(p, vec2(0.025, 0.85), vec2(0.025, -0.85), 0.025);\n"                                    \
+  "    float arrow = min(sdSegment(p, vec2(-0.2, 0.0), vec2(0.75, 0.0), 0.04),\n"                                     \
+  "                      sdTriangle(p, vec2(0.6, 0.15), vec2(0.6, -0.15), vec2(0.97, 0.0)));\n"                       \
+  "    return min(min(limb, cord), arrow);\n"                                                                         \
+  "  }\n"                                                                                                             \
+  "  if (shape == 29) return min(sdTriangle(p, vec2(-0.55, -0.45), vec2(0.55, -0.45), vec2(0.2, 0.97)),\n"            \
+  "                              sdRoundBox(p - vec2(0.0, -0.55), vec2(0.95, 0.13), 0.1));\n"                         \
+  "  if (shape == 30) return min(sdSegment(p, vec2(-0.8, -0.8), vec2(0.45, 0.45), 0.06),\n"                           \
+  "                              sdTriangle(p, vec2(0.95, 0.95), vec2(0.25, 0.6), vec2(0.6, 0.25)));\n"               \
+  "  return -1.0;\n"                                                                                                  \
+  "}\n"                                                                                                               \
+  "float EdgeCoverage(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-5), 0.0, 1.0); }\n"                         \
+  "// How much of a pixel the shape covers; size is the quad's size (pixels in the UI), radius the\n"                 \
+  "// corner radius of panels in the same unit.\n"                                                                    \
+  "float ShapeCoverage(int shape, vec2 uv, vec2 size, float radius) {\n"                                              \
+  "  if (shape == 0) return 1.0;\n"                                                                                   \
+  "  vec2 p = uv * 2.0 - 1.0;\n"                                                                                      \
+  "  if (shape == 6) return pow(max(0.0, 1.0 - length(p)), 1.6);\n"                                                   \
+  "  if (shape == 31) {\n"                                                                                            \
+  "    float d = sdRoundBox((uv - 0.5) * size, size * 0.5, 0.0);\n"                                                   \
+  "    return pow(clamp(1.0 + d / (0.32 * min(size.x, size.y)), 0.0, 1.0), 2.0);\n"                                   \
+  "  }\n"                                                                                                             \
+  "  if (shape == 2 || shape == 3) {\n"                                                                               \
+  "    vec2 q = (uv - 0.5) * size;\n"                                                                                 \
+  "    float d = sdRoundBox(q, size * 0.5, min(radius, 0.5 * min(size.x, size.y)));\n"                                \
+  "    if (shape == 3) {\n"                                                                                           \
+  "      float t = max(0.04 * min(size.x, size.y), fwidth(q.x));\n"                                                   \
+  "      d = abs(d + t) - t;\n"                                                                                       \
+  "    }\n"                                                                                                           \
+  "    return EdgeCoverage(d);\n"                                                                                     \
+  "  }\n"                                                                                                             \
+  "  return EdgeCoverage(ShapeDistance(shape, p));\n"                                                                 \
   "}\n"
 
 // Per instance (InstanceBuffer): the model matrix at 3-6, the normal matrix at 7-9, colour 10, look 11.
-#define SB_INSTANCE                  \
-  "layout(location = 3) in mat4 aModel;\n" \
+#define SB_INSTANCE                               \
+  "layout(location = 3) in mat4 aModel;\n"        \
   "layout(location = 7) in mat3 aNormalMatrix;\n" \
-  "layout(location = 10) in vec4 aColor;\n" \
+  "layout(location = 10) in vec4 aColor;\n"       \
   "layout(location = 11) in vec2 aLook;\n"
 
 const char* const kMeshVertex = SB_INSTANCE R"(

@@ -80,7 +80,9 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
   for (int i = 0; i < 3; ++i) instance.normalMatrix[i] = normal[i];
   instance.color = m.color;
   if (!m.blended()) instance.color.a = 1;
-  const float shading = m.shader == Material::Shader::Standard ? 0.0f : m.shader == Material::Shader::Unlit ? 1.0f : 2.0f;
+  const float shading = m.shader == Material::Shader::Standard ? 0.0f
+                        : m.shader == Material::Shader::Unlit  ? 1.0f
+                                                               : 2.0f;
   instance.look = {shading, m.metallic()};
   int detail = 0;
   if (HasDetails(r.mesh)) {
@@ -88,7 +90,7 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
     // round the local y axis, a sphere round every axis, and flat shapes round their local z axis.
     const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])),
                 z = glm::length(Vector3(model[2]));
-    const float radius = 0.5f * (r.mesh.flat()                            ? std::max(x, y)
+    const float radius = 0.5f * (r.mesh.flat()                          ? std::max(x, y)
                                  : r.mesh.type == PrimitiveType::Sphere ? std::max({x, y, z})
                                                                         : std::max(x, z));
     const float depth = glm::dot(Vector3(model[3]) - v.position, v.forward);
@@ -234,9 +236,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
         DrawRows(row_);
         row_.clear();
         break;
-      case kSprite:
-        DrawSprite(*static_cast<const SpriteRenderer*>(b.item), v);
-        break;
+      case kSprite: DrawSprite(*static_cast<const SpriteRenderer*>(b.item), v); break;
       case kParticles:
         AddParticles(*static_cast<const ParticleSystem*>(b.item), v);
         if (lastOfGroup) FlushBatch(b.key, b.additive, v);
@@ -291,8 +291,7 @@ void WorldPass::DrawContactShadows(const RenderWorld& world, const View& v, cons
     const float height = lo.y - floor;
     if (height < -0.05f || height > kReach) continue;
     const float strength = effect.intensity * (1 - height / kReach);
-    const Matrix4 place =
-        glm::translate(Matrix4(1), {(lo.x + hi.x) / 2, floor + 0.02f, (lo.z + hi.z) / 2}) * flatUp;
+    const Matrix4 place = glm::translate(Matrix4(1), {(lo.x + hi.x) / 2, floor + 0.02f, (lo.z + hi.z) / 2}) * flatUp;
     const Vector2 half{(hi.x - lo.x) * effect.spread * 0.5f, (hi.z - lo.z) * effect.spread * 0.5f};
     Vector3 corners[4];
     const Vector2 at[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
@@ -376,7 +375,8 @@ void WorldPass::AddTrail(const TrailRenderer& t, const View& v) {
     const float half = Math::Lerp(t.startWidth, t.endWidth, age) * 0.5f;
     const Color c = Math::LerpColor(t.startColor, t.endColor, age);
     const float u = float(i) / float(points.size() - 1);
-    const BatchVertex low{points[i].position - side * half, {u, 0}, c}, high{points[i].position + side * half, {u, 1}, c};
+    const BatchVertex low{points[i].position - side * half, {u, 0}, c},
+        high{points[i].position + side * half, {u, 1}, c};
     if (i > 0)
       for (const BatchVertex& corner : {previous[0], previous[1], low, previous[1], low, high}) batch_->Add(corner);
     previous[0] = low;

@@ -78,9 +78,10 @@ void Accessor::CreateFormAndPost() {
 
 void Accessor::PostAccess() {
   if (off_) return Tallyrun::AccessEnded();
-  HttpClient::Default().Post(url, form, timeoutSeconds_, [self = shared_from_this()](const HttpResult& result) {
-    self->onWebRequestComplete(result);
-  }, retryCount > 0 ? kRetryWaitSeconds : 0);
+  HttpClient::Default().Post(
+      url, form, timeoutSeconds_,
+      [self = shared_from_this()](const HttpResult& result) { self->onWebRequestComplete(result); },
+      retryCount > 0 ? kRetryWaitSeconds : 0);
 }
 
 void Accessor::onWebRequestComplete(const HttpResult& asyncOp) {

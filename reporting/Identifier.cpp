@@ -15,8 +15,7 @@ std::string Identifier::ForVendor() { return Device::UniqueIdentifier(); }
 std::string Identifier::CustomUser() const {
   StoreTable& preferences = SaveStore::Default().Preferences();
   if (!preferences.HasKey(Idcu)) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(Tallyrun::Now().time_since_epoch()).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Tallyrun::Now().time_since_epoch()).count();
     preferences.SetString(Idcu, HashMd5(ForVendor() + std::to_string(seconds)));
   }
   return preferences.GetString(Idcu);
@@ -24,7 +23,9 @@ std::string Identifier::CustomUser() const {
 
 bool Identifier::TrackingEnabled() const { return SaveStore::Default().Preferences().GetInt(trackingEnabled, 1) == 1; }
 
-void Identifier::TrackingEnabled(bool enabled) { SaveStore::Default().Preferences().SetInt(trackingEnabled, enabled ? 1 : 0); }
+void Identifier::TrackingEnabled(bool enabled) {
+  SaveStore::Default().Preferences().SetInt(trackingEnabled, enabled ? 1 : 0);
+}
 
 std::string Identifier::HashMd5(const std::string& strToEncrypt) {
   unsigned char digest[EVP_MAX_MD_SIZE];

@@ -25,6 +25,7 @@ class Identifier : public std::enable_shared_from_this<Identifier> {
   // The MD5 digest of the text's bytes as 32 lower-case hexadecimal digits.
   static std::string HashMd5(const std::string& strToEncrypt);
   void initialize();
-  void RequestAdvertisingIDCallback(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMsg);
+  void RequestAdvertisingIDCallback(const std::string& advertisingId, bool trackingEnabled,
+                                    const std::string& errorMsg);
 };
 }  // namespace Vellora

@@ -7,8 +7,19 @@
 
 namespace Vellora {
 enum class Network {
-  Facebook = 1, Google, Unity, AppLovin, IronSource, Vungle, AdColony, Chartboost, Tapjoy, Pangle, Mintegral,
-  InMobi, Liftoff
+  Facebook = 1,
+  Google,
+  Unity,
+  AppLovin,
+  IronSource,
+  Vungle,
+  AdColony,
+  Chartboost,
+  Tapjoy,
+  Pangle,
+  Mintegral,
+  InMobi,
+  Liftoff
 };
 
 class Referrer {

@@ -8,7 +8,8 @@
 
 void VelloraSplash::Awake() {
   image = gameObject->GetComponent<Image>();
-  if (GameObject* loader = GameObject::Find("SceneTransfer")) sceneTransfer = loader->GetComponent<AsyncSceneTransfer>();
+  if (GameObject* loader = GameObject::Find("SceneTransfer"))
+    sceneTransfer = loader->GetComponent<AsyncSceneTransfer>();
 }
 
 void VelloraSplash::Start() {

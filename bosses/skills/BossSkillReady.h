@@ -5,8 +5,8 @@
 // up changes nothing; switching it off cancels it (its fill stops and it releases nothing).
 // The boss sets AttackReadyTimer and Damage before the first showing, which is when the creation step runs.
 #include "host/core/Math.h"
-#include "host/tweens/Ease.h"
 #include "host/scene/Component.h"
+#include "host/tweens/Ease.h"
 
 class GameObject;
 

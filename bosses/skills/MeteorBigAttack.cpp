@@ -13,8 +13,8 @@ Routine MeteorBigAttack::DeactiveCor() {
     small->transform.SetParent(nullptr, true);
     if (auto* m = small->GetComponent<MeteorSmallReady>()) m->StartPos = at;
     // Laid at the boss's standing height, so that its pictures lie on the floor.
-    small->transform.SetPosition(Vector3(at.x + Random::Range(-SmallRange, SmallRange), 1,
-                                         at.z + Random::Range(-SmallRange, SmallRange)));
+    small->transform.SetPosition(
+        Vector3(at.x + Random::Range(-SmallRange, SmallRange), 1, at.z + Random::Range(-SmallRange, SmallRange)));
     small->SetActive(true);
   }
   co_await WaitForSeconds{0.1f};

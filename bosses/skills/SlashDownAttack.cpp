@@ -16,7 +16,8 @@ void SlashDownAttack::Awake() { MakeSparks(); }
 void SlashDownAttack::MakeSparks() {
   if (!ParticleAttack.empty()) return;
   for (int k = 0; k < Sparks; ++k) {
-    GameObject* mark = Instantiate(ParticleReadyTemplate, ParticleReadyParent ? &ParticleReadyParent->transform : nullptr);
+    GameObject* mark =
+        Instantiate(ParticleReadyTemplate, ParticleReadyParent ? &ParticleReadyParent->transform : nullptr);
     mark->SetActive(false);
     if (auto* m = mark->GetComponent<SlashDownParticleReady>()) m->Parent = ParticleReadyParent;
     GameObject* spark = Instantiate(ParticleTemplate, ParticleParent ? &ParticleParent->transform : nullptr);
@@ -78,8 +79,8 @@ void SlashDownAttack::Burst() {
   for (std::size_t k = 0; k < ParticleAttack.size(); ++k) {
     GameObject* mark = ParticleReady[k];
     // Laid at the boss's standing height, so that its pictures lie on the floor.
-    mark->transform.SetPosition(Vector3(hero.x + Random::Range(-SparkReach, SparkReach), 1,
-                                        hero.z + Random::Range(-SparkReach, SparkReach)));
+    mark->transform.SetPosition(
+        Vector3(hero.x + Random::Range(-SparkReach, SparkReach), 1, hero.z + Random::Range(-SparkReach, SparkReach)));
     mark->transform.SetParent(nullptr, true);
     mark->SetActive(true);
     GameObject* spark = ParticleAttack[k];

@@ -15,7 +15,7 @@ namespace {
 struct ArenaStyle {
   const char* name;
   Color floor, inlay, trim, wall, wallCap, block, blockCap, accent;
-  bool glowingAccent;  // the crimson keep's lava cracks light up
+  bool glowingAccent;          // the crimson keep's lava cracks light up
   Color outskirts, rock, sky;  // the land beyond the walls, the rocks strewn on it, the sky at its horizon
 };
 
@@ -101,8 +101,8 @@ void BuildFloor(Transform* root, const Palette& palette, const ArenaStyle& style
             Vector2(kArenaSizeX - 10, 0.6f), palette.trim);
   }
   // Cracks (or sand ripples): fixed spots, so that every clone of an arena looks the same.
-  static constexpr float kSpots[][3] = {{-18, 30, 20}, {14, 22, -35}, {-8, -20, 60},  {22, -30, 10},
-                                        {-24, -4, -15}, {6, 38, 80},   {19, 6, 45},    {-14, -38, -60}};
+  static constexpr float kSpots[][3] = {{-18, 30, 20},  {14, 22, -35}, {-8, -20, 60}, {22, -30, 10},
+                                        {-24, -4, -15}, {6, 38, 80},   {19, 6, 45},   {-14, -38, -60}};
   for (const auto& s : kSpots)
     Marking(root, style.glowingAccent ? "Crack" : "Ripple", Mesh::Primitive(PrimitiveType::Quad),
             Vector3(s[0], 0.01f, s[1]), Vector2(0.35f, 5), palette.accent, s[2]);
@@ -117,11 +117,11 @@ void BuildOutskirts(GameObject& root, const ArenaStyle& style) {
   Shape(&root.transform, "Outskirts", PrimitiveType::Box, Vector3(0, -0.56f, 0), Vector3(kReach, 1, kReach), ground)
       ->GetComponent<MeshRenderer>()
       ->castsShadow = false;
-  static constexpr float kRocks[][5] = {
-      // x, z, width, height, turn
-      {-40, 52, 7, 2.2f, 20}, {36, 60, 10, 3, -35}, {-44, -10, 6, 1.6f, 50}, {45, 18, 8, 2.6f, 10},
-      {-38, -58, 11, 3.2f, -15}, {40, -50, 6, 1.8f, 65}, {-8, 74, 9, 2.4f, 40}, {12, -72, 12, 3, -50},
-      {-60, 30, 14, 4, 30}, {62, -20, 13, 3.6f, -25}, {-20, -80, 10, 2.8f, 5}, {25, 85, 15, 4.2f, 55}};
+  static constexpr float kRocks[][5] = {// x, z, width, height, turn
+                                        {-40, 52, 7, 2.2f, 20},   {36, 60, 10, 3, -35},      {-44, -10, 6, 1.6f, 50},
+                                        {45, 18, 8, 2.6f, 10},    {-38, -58, 11, 3.2f, -15}, {40, -50, 6, 1.8f, 65},
+                                        {-8, 74, 9, 2.4f, 40},    {12, -72, 12, 3, -50},     {-60, 30, 14, 4, 30},
+                                        {62, -20, 13, 3.6f, -25}, {-20, -80, 10, 2.8f, 5},   {25, 85, 15, 4.2f, 55}};
   for (const auto& r : kRocks)
     Shape(&root.transform, "Rock", PrimitiveType::Box, Vector3(r[0], r[3] / 2 - 0.3f, r[1]),
           Vector3(r[2], r[3], r[2] * 0.7f), rock, r[4]);
@@ -155,16 +155,38 @@ Prefab Arena(const ArenaStyle& style, std::vector<Layout> layouts) {
 std::vector<Layout> SandLayouts() {
   return {
       // Four pillars and two pairs of crates.
-      {{false, -12, 16, 3, 3}, {false, 12, 16, 3, 3}, {false, -12, -18, 3, 3}, {false, 12, -18, 3, 3},
-       {false, -22, 2, 2.5f, 2.5f}, {false, -22, 5, 2.5f, 2.5f}, {false, 22, -2, 2.5f, 2.5f},
-       {false, 22, -5, 2.5f, 2.5f}, {true, 0, 32, 14, 2}, {true, 0, -34, 14, 2}},
+      {{false, -12, 16, 3, 3},
+       {false, 12, 16, 3, 3},
+       {false, -12, -18, 3, 3},
+       {false, 12, -18, 3, 3},
+       {false, -22, 2, 2.5f, 2.5f},
+       {false, -22, 5, 2.5f, 2.5f},
+       {false, 22, -2, 2.5f, 2.5f},
+       {false, 22, -5, 2.5f, 2.5f},
+       {true, 0, 32, 14, 2},
+       {true, 0, -34, 14, 2}},
       // Two staggered walls that make corridors.
-      {{true, -16, 14, 20, 2}, {true, 16, -14, 20, 2}, {true, 20, 30, 2, 12}, {true, -20, -30, 2, 12},
-       {false, 8, 24, 2.5f, 2.5f}, {false, -8, -26, 2.5f, 2.5f}, {false, -26, 30, 3, 3}, {false, 26, -32, 3, 3}},
+      {{true, -16, 14, 20, 2},
+       {true, 16, -14, 20, 2},
+       {true, 20, 30, 2, 12},
+       {true, -20, -30, 2, 12},
+       {false, 8, 24, 2.5f, 2.5f},
+       {false, -8, -26, 2.5f, 2.5f},
+       {false, -26, 30, 3, 3},
+       {false, 26, -32, 3, 3}},
       // Crate stacks in the corners and a broken middle wall.
-      {{false, -20, 28, 3, 3}, {false, -17, 28, 3, 3}, {false, -20, 25, 3, 3}, {false, 20, 28, 3, 3},
-       {false, 17, 28, 3, 3}, {false, 20, 25, 3, 3}, {false, -20, -28, 3, 3}, {false, -17, -28, 3, 3},
-       {false, 20, -28, 3, 3}, {false, 20, -25, 3, 3}, {true, -16, 10, 10, 2, 30}, {true, 16, 10, 10, 2, -30},
+      {{false, -20, 28, 3, 3},
+       {false, -17, 28, 3, 3},
+       {false, -20, 25, 3, 3},
+       {false, 20, 28, 3, 3},
+       {false, 17, 28, 3, 3},
+       {false, 20, 25, 3, 3},
+       {false, -20, -28, 3, 3},
+       {false, -17, -28, 3, 3},
+       {false, 20, -28, 3, 3},
+       {false, 20, -25, 3, 3},
+       {true, -16, 10, 10, 2, 30},
+       {true, 16, 10, 10, 2, -30},
        {true, 0, 20, 2, 8}},
   };
 }
@@ -180,12 +202,24 @@ std::vector<Layout> CrimsonLayouts() {
   return {
       ring,
       // Gates: two pairs of long walls with a gap in the middle of each side.
-      {{true, -14, 20, 2, 22}, {true, 14, 20, 2, 22}, {true, -14, -24, 2, 18}, {true, 14, -24, 2, 18},
-       {false, 0, 36, 4, 2}, {false, -24, 0, 3, 3}, {false, 24, 0, 3, 3}},
+      {{true, -14, 20, 2, 22},
+       {true, 14, 20, 2, 22},
+       {true, -14, -24, 2, 18},
+       {true, 14, -24, 2, 18},
+       {false, 0, 36, 4, 2},
+       {false, -24, 0, 3, 3},
+       {false, 24, 0, 3, 3}},
       // Slanted walls and scattered blocks.
-      {{true, -16, 22, 14, 2, 45}, {true, 16, 22, 14, 2, -45}, {true, -16, -24, 14, 2, -45},
-       {true, 16, -24, 14, 2, 45}, {false, 0, 26, 3, 3}, {false, 0, -30, 3, 3}, {false, -25, 0, 3, 3},
-       {false, 25, 0, 3, 3}, {false, -8, 38, 2.5f, 2.5f}, {false, 8, -40, 2.5f, 2.5f}},
+      {{true, -16, 22, 14, 2, 45},
+       {true, 16, 22, 14, 2, -45},
+       {true, -16, -24, 14, 2, -45},
+       {true, 16, -24, 14, 2, 45},
+       {false, 0, 26, 3, 3},
+       {false, 0, -30, 3, 3},
+       {false, -25, 0, 3, 3},
+       {false, 25, 0, 3, 3},
+       {false, -8, 38, 2.5f, 2.5f},
+       {false, 8, -40, 2.5f, 2.5f}},
   };
 }
 }  // namespace

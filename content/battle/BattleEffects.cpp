@@ -1,10 +1,10 @@
 #include "content/battle/BattleEffects.h"
 
+#include "effects/ParticleAnimator.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/UIParticleRenderer.h"
 #include "host/ui/UiBuilder.h"
-#include "effects/ParticleAnimator.h"
 
 namespace {
 constexpr Color kPortalCyan{0.35f, 0.9f, 1.0f, 0.9f};

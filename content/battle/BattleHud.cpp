@@ -24,8 +24,8 @@ Text* BuildStageBadge(Transform* ui) {
   rect->SetAnchor(Vector2(0, 1));
   rect->SetPivot(Vector2(0, 1));
   rect->SetAnchoredPosition(Vector2(36, -60));
-  Text* caption = Ui::CreateText(&badge->gameObject->transform, "stage_txt", "1-1", 56, Color::White(),
-                                 Vector2(240, 90));
+  Text* caption =
+      Ui::CreateText(&badge->gameObject->transform, "stage_txt", "1-1", 56, Color::White(), Vector2(240, 90));
   caption->fontStyle = FontStyle::Bold;
   return caption;
 }

@@ -24,10 +24,10 @@ void HazardBand(Transform* banner, const char* name, float y) {
 }
 
 void Sign(Transform* banner, float x) {
-  Image* sign = Ui::CreateImage(banner, "Sign", Sprite{SpriteShape::Triangle}, kHazardYellow, Vector2(110, 100),
-                                Vector2(x, 8));
-  Text* mark = Ui::CreateText(&sign->gameObject->transform, "Mark", "!", 70, kHazardDark, Vector2(60, 90),
-                              Vector2(0, -8));
+  Image* sign =
+      Ui::CreateImage(banner, "Sign", Sprite{SpriteShape::Triangle}, kHazardYellow, Vector2(110, 100), Vector2(x, 8));
+  Text* mark =
+      Ui::CreateText(&sign->gameObject->transform, "Mark", "!", 70, kHazardDark, Vector2(60, 90), Vector2(0, -8));
   mark->fontStyle = FontStyle::Bold;
 }
 
@@ -39,8 +39,7 @@ Text* Bold(Transform* parent, const char* name, const char* text, int size, Colo
 }  // namespace
 
 GameObject* BuildBossWarningBanner(Transform* ui) {
-  Image* banner = Ui::CreateImage(ui, "BossWarning", Sprite{SpriteShape::Square}, kBannerRed, kBanner,
-                                  Vector2(0, 560));
+  Image* banner = Ui::CreateImage(ui, "BossWarning", Sprite{SpriteShape::Square}, kBannerRed, kBanner, Vector2(0, 560));
   Transform* at = &banner->gameObject->transform;
   HazardBand(at, "BandTop", kBanner.y / 2 - kBand / 2);
   HazardBand(at, "BandBottom", -kBanner.y / 2 + kBand / 2);

@@ -18,8 +18,8 @@ void BuildBuffWonCaption(Transform* safeArea, GameManager& gm) {
   Transform* group = &caption->transform;
   Ui::CreateImage(group, "Back", Sprite{SpriteShape::Panel}, Color(0.18f, 0.1f, 0.05f, 0.92f), Vector2(760, 190));
   Ui::CreateImage(group, "IconBack", Sprite{SpriteShape::Circle}, kGold, Vector2(150), Vector2(-270, 0));
-  gm.buffWonIcon = Ui::CreateImage(group, "buffWonIcon", Sprite{SpriteShape::Star}, Color::White(), Vector2(112),
-                                   Vector2(-270, 0));
+  gm.buffWonIcon =
+      Ui::CreateImage(group, "buffWonIcon", Sprite{SpriteShape::Star}, Color::White(), Vector2(112), Vector2(-270, 0));
   gm.buffWonTxt = Ui::CreateText(group, "buffWonTxt", "", 72, kGold, Vector2(520, 150), Vector2(90, 0));
   gm.buffWonTxt->fontStyle = FontStyle::Bold;
   caption->SetActive(false);

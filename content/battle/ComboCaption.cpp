@@ -42,13 +42,13 @@ void BuildComboCaption(Transform* ui, GameManager& gm) {
   gm.ComboText->fontStyle = FontStyle::Bold;
   // The word fades with the ribbon, not with the number: the number's colour is reset to opaque when the
   // combo ends, while the ribbon stays faded out.
-  Text* word = Ui::CreateText(at, "Word", "COMBO", 50, kWord, Vector2(220, 70), Vector2(128, -6),
-                              TextAnchor::MiddleLeft);
+  Text* word =
+      Ui::CreateText(at, "Word", "COMBO", 50, kWord, Vector2(220, 70), Vector2(128, -6), TextAnchor::MiddleLeft);
   word->fontStyle = FontStyle::Bold;
   fade->Follow(word);
 
-  gm.comboImage = Ui::CreateImage(at, "comboImage", Sprite{SpriteShape::Spark}, Hidden(), Vector2(120, 120),
-                                  Vector2(-225, 78));
+  gm.comboImage =
+      Ui::CreateImage(at, "comboImage", Sprite{SpriteShape::Spark}, Hidden(), Vector2(120, 120), Vector2(-225, 78));
   gm.ComboEffect = BuildHudBurst(at, "ComboEffect", kWord, Color::White(), 16, 650);
   // From the twinkle's corner, so that the sparks fly past the number instead of over it.
   Ui::RectOf(gm.ComboEffect)->SetAnchoredPosition(Vector2(-225, 78));

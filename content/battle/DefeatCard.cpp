@@ -19,8 +19,8 @@ void BuildBanner(Transform* ui, GameManager& gm) {
   Image* dim = Ui::CreateImage(ui, "GameoverObj", Sprite{}, Color(0, 0, 0, 0.65f), Vector2(0));
   Ui::RectOf(dim->gameObject)->StretchToParent();
   dim->raycastTarget = true;
-  Image* rim = Ribbon(&dim->gameObject->transform, "GameoverTxt", "DEFEAT", kDefeat, Vector2(760, 190),
-                      Vector2(0, 640));
+  Image* rim =
+      Ribbon(&dim->gameObject->transform, "GameoverTxt", "DEFEAT", kDefeat, Vector2(760, 190), Vector2(0, 640));
   auto* fade = rim->gameObject->AddComponent<FadeFollower>();
   fade->source = rim;
   for (Graphic* part : rim->gameObject->GetComponentsInChildren<Graphic>())

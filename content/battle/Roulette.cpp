@@ -35,8 +35,8 @@ float SlotCentre(int i) { return 90.0f * static_cast<float>(i); }
 
 void BuildSectors(Transform* wheel) {
   for (int i = 0; i < 4; ++i) {
-    Image* sector = Ui::CreateImage(wheel, "Sector" + std::to_string(i), Sprite{SpriteShape::Circle},
-                                    kSlotColors[i], Vector2(kWheel));
+    Image* sector = Ui::CreateImage(wheel, "Sector" + std::to_string(i), Sprite{SpriteShape::Circle}, kSlotColors[i],
+                                    Vector2(kWheel));
     sector->type = ImageType::Filled;
     sector->fillMethod = FillMethod::Radial360;
     sector->fillOrigin = 2;
@@ -58,15 +58,14 @@ void BuildSlotPictures(Transform* wheel, GameManager& gm) {
     const Vector2 at = Clockwise(SlotCentre(i), kIconRadius);
     Ui::CreateImage(wheel, "IconBack" + std::to_string(i), Sprite{SpriteShape::Circle}, Color(0, 0, 0, 0.16f),
                     Vector2(150), at);
-    Image* icon = Ui::CreateImage(wheel, "buffImage" + std::to_string(i), gm.buffSprite[i], Color::White(),
-                                  Vector2(118), at);
+    Image* icon =
+        Ui::CreateImage(wheel, "buffImage" + std::to_string(i), gm.buffSprite[i], Color::White(), Vector2(118), at);
     icon->gameObject->AddComponent<UprightPicture>();
     gm.buffImage.push_back(icon);
   }
 }
 
-Button* RouletteButton(Transform* card, const char* name, const char* caption, Color color, Vector2 size,
-                       Vector2 at) {
+Button* RouletteButton(Transform* card, const char* name, const char* caption, Color color, Vector2 size, Vector2 at) {
   Button* button = Ui::CreateButton(card, name, caption, Sprite{SpriteShape::Panel}, color, size, at);
   button->gameObject->GetComponentInChildren<Text>()->fontStyle = FontStyle::Bold;
   return button;
@@ -107,18 +106,18 @@ void BuildRoulette(Transform* card, GameManager& gm) {
   gm.rullet = rullet;
 
   Ui::CreateImage(card, "KeyIcon", Sprite{SpriteShape::Key}, kGold, Vector2(70), Vector2(-60, -300));
-  Text* keys = Ui::CreateText(card, "keyTxt", "X   1", 48, Color(0.3f, 0.2f, 0.12f, 1), Vector2(200, 70),
-                              Vector2(50, -300));
+  Text* keys =
+      Ui::CreateText(card, "keyTxt", "X   1", 48, Color(0.3f, 0.2f, 0.12f, 1), Vector2(200, 70), Vector2(50, -300));
   keys->fontStyle = FontStyle::Bold;
   gm.keyTxt = keys;
 }
 
 void BuildRouletteButtons(Transform* card, GameManager& gm) {
-  Button* keySpin = RouletteButton(card, "KeySpinButton", "SPIN", Color(0.3f, 0.7f, 0.35f, 1), Vector2(480, 120),
-                                   Vector2(0, -420));
+  Button* keySpin =
+      RouletteButton(card, "KeySpinButton", "SPIN", Color(0.3f, 0.7f, 0.35f, 1), Vector2(480, 120), Vector2(0, -420));
   ButtonIcon(keySpin, Sprite{SpriteShape::Key}, kGold, 70, -160);
-  Button* start = RouletteButton(card, "StartButton", "START", Color(1.0f, 0.55f, 0.12f, 1), Vector2(560, 150),
-                                 Vector2(0, -580));
+  Button* start =
+      RouletteButton(card, "StartButton", "START", Color(1.0f, 0.55f, 0.12f, 1), Vector2(560, 150), Vector2(0, -580));
   Button* adSpin = RouletteButton(card, "AdSpinButton", "FREE SPIN", Color(0.25f, 0.5f, 0.9f, 1), Vector2(480, 120),
                                   Vector2(0, -420));
   ButtonIcon(adSpin, Sprite{SpriteShape::Play}, Color::White(), 50, -200);

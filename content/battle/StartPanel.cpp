@@ -35,15 +35,15 @@ Text* Caption(Transform* parent, const char* name, const std::string& text, int 
 void BuildStageTrack(Transform* card, GameManager& gm) {
   const Vector2 lineCentre(kLineLeft + kLineLength / 2, kMarkerRowY);
   Ui::CreateImage(card, "StageTrack", Sprite{SpriteShape::Panel}, kTrack, Vector2(kLineLength, 22), lineCentre);
-  gm.StageLine = Ui::CreateImage(card, "StageLine", Sprite{SpriteShape::Panel}, kProgress, Vector2(kLineLength, 22),
-                                 lineCentre);
+  gm.StageLine =
+      Ui::CreateImage(card, "StageLine", Sprite{SpriteShape::Panel}, kProgress, Vector2(kLineLength, 22), lineCentre);
   gm.StageLine->type = ImageType::Filled;
   gm.StageLine->fillMethod = FillMethod::Horizontal;
   for (int i = 0; i < 4; ++i) {
     const bool boss = i == 3;
-    Image* marker = Ui::CreateImage(card, "StageImage" + std::to_string(i), Sprite{SpriteShape::Circle},
-                                    boss ? kBossRed : kMarker, Vector2(boss ? 130 : 110, boss ? 130 : 110),
-                                    Vector2(MarkerX(i), kMarkerRowY));
+    Image* marker =
+        Ui::CreateImage(card, "StageImage" + std::to_string(i), Sprite{SpriteShape::Circle}, boss ? kBossRed : kMarker,
+                        Vector2(boss ? 130 : 110, boss ? 130 : 110), Vector2(MarkerX(i), kMarkerRowY));
     Transform* at = &marker->gameObject->transform;
     if (boss)
       Ui::CreateImage(at, "Icon", Sprite{SpriteShape::Sword}, Color::White(), Vector2(80, 80));

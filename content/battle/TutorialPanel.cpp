@@ -13,8 +13,7 @@ constexpr Color kGold{1, 0.78f, 0.25f, 1};
 
 void Hint(Transform* card, const char* name, SpriteShape icon, const char* text, float y) {
   Ui::CreateImage(card, name, Sprite{icon}, kGold, Vector2(110, 110), Vector2(-320, y));
-  Text* line =
-      Ui::CreateText(card, "Text", text, 42, kInk, Vector2(620, 150), Vector2(110, y), TextAnchor::MiddleLeft);
+  Text* line = Ui::CreateText(card, "Text", text, 42, kInk, Vector2(620, 150), Vector2(110, y), TextAnchor::MiddleLeft);
   line->fontStyle = FontStyle::Bold;
 }
 }  // namespace

@@ -23,7 +23,8 @@ EnemyBody BuildArcherBossBody(Transform* root) {
     const float x = q == 0 ? 0.2f : -0.2f;
     AddPart(model, "Quiver", kCylinder, {{x, 0.32f, -0.34f}, {15, 0, x * -80}, {0.2f, 0.36f, 0.2f}}, gold);
     for (int i = 0; i < 3; ++i)
-      AddPart(model, "Arrow", kBox, {{x + 0.05f * (i - 1), 0.74f, -0.42f}, {15, 0, x * -80}, {0.05f, 0.26f, 0.05f}}, teal);
+      AddPart(model, "Arrow", kBox, {{x + 0.05f * (i - 1), 0.74f, -0.42f}, {15, 0, x * -80}, {0.05f, 0.26f, 0.05f}},
+              teal);
   }
 
   GameObject* head = AddPivot(model, "Head", {0, 0.76f, 0});
@@ -32,8 +33,8 @@ EnemyBody BuildArcherBossBody(Transform* root) {
   AddPart(&head->transform, "Eyes", kBox, {{0, 0.04f, 0.27f}, {}, {0.3f, 0.06f, 0.04f}}, teal);
   AddPart(&head->transform, "Circlet", kCylinder, {{0, 0.22f, 0}, {}, {0.58f, 0.06f, 0.58f}}, gold);
   for (int f = 0; f < 3; ++f)
-    AddPart(&head->transform, "Feather", kBox, {{0.12f * (f - 1), 0.44f, -0.1f}, {-20, 0, 25.0f * (1 - f)},
-                                                {0.07f, 0.4f, 0.04f}}, f == 1 ? teal : gold);
+    AddPart(&head->transform, "Feather", kBox,
+            {{0.12f * (f - 1), 0.44f, -0.1f}, {-20, 0, 25.0f * (1 - f)}, {0.07f, 0.4f, 0.04f}}, f == 1 ? teal : gold);
 
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? 0.4f : -0.4f;

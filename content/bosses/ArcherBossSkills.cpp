@@ -27,7 +27,8 @@ constexpr Color kHead{0.3f, 1, 0.9f, 1};
 // An arrow lying along its own +z: a glowing head, the shaft and the fletching.
 void ArrowModel(GameObject& root, float length, Color head, const char* name) {
   AddPart(&root.transform, "Shaft", kBox, {{}, {}, {0.14f, 0.14f, length}}, Lit(kShaft, name));
-  AddPart(&root.transform, "Head", kCapsule, {{0, 0, length * 0.5f}, {90, 0, 0}, {0.3f, 0.25f, 0.3f}}, Glow(head, name));
+  AddPart(&root.transform, "Head", kCapsule, {{0, 0, length * 0.5f}, {90, 0, 0}, {0.3f, 0.25f, 0.3f}},
+          Glow(head, name));
   AddPart(&root.transform, "Fletching", kBox, {{0, 0, -length * 0.45f}, {}, {0.45f, 0.05f, 0.4f}},
           Lit({0.7f, 0.1f, 0.15f, 1}, name));
 }
@@ -79,8 +80,9 @@ Prefab FanArrowTemplate() {
 }
 
 Prefab UltArrowTemplate() {
-  return {"UltArrowAttack",
-          [](GameObject& root) { FlyingArrow<UltArrowAttack>(root, 1.8f, {1, 0.8f, 0.25f, 1}, "UltArrow"); }};
+  return {"UltArrowAttack", [](GameObject& root) {
+            FlyingArrow<UltArrowAttack>(root, 1.8f, {1, 0.8f, 0.25f, 1}, "UltArrow");
+          }};
 }
 
 Prefab DivingArrowTemplate(float diameter) {

@@ -36,7 +36,8 @@ void FillBossTemplates(GameManager& gm, Transform* bars) {
   Ui::CreateImage(at, "SPBack", Sprite{SpriteShape::Panel}, back, kSPSize + Vector2(8, 8), Vector2(0, -20));
   gm.BossSPFillImage = Filled(at, "SPFill", Color(0.35f, 0.7f, 1, 1), kSPSize, Vector2(0, -20));
   gm.BossSPFillImage->SetFillAmount(0);
-  Text* caption = Ui::CreateText(at, "BossName", "BOSS", 30, Color(1, 0.85f, 0.4f, 1), Vector2(200, 40), Vector2(0, 44));
+  Text* caption =
+      Ui::CreateText(at, "BossName", "BOSS", 30, Color(1, 0.85f, 0.4f, 1), Vector2(200, 40), Vector2(0, 44));
   caption->fontStyle = FontStyle::Bold;
   root->SetActive(false);
   gm.BossHPObj = root;

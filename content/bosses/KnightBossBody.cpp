@@ -38,8 +38,8 @@ EnemyBody BuildKnightBossBody(Transform* root) {
     Transform* arm = &shoulder->transform;
     AddPart(arm, "Pauldron", kSphere, {{0, 0.06f, 0}, {}, {0.52f, 0.42f, 0.52f}}, plate);
     AddPart(arm, "Trim", kCylinder, {{0, -0.1f, 0}, {}, {0.5f, 0.06f, 0.5f}}, gold);
-    AddPart(arm, "Spike", kCapsule, {{side == 0 ? 0.16f : -0.16f, 0.32f, 0}, {0, 0, side == 0 ? -30.0f : 30.0f},
-                                     {0.1f, 0.2f, 0.1f}}, steel);
+    AddPart(arm, "Spike", kCapsule,
+            {{side == 0 ? 0.16f : -0.16f, 0.32f, 0}, {0, 0, side == 0 ? -30.0f : 30.0f}, {0.1f, 0.2f, 0.1f}}, steel);
     AddPart(arm, "Arm", kCapsule, {{0, -0.34f, 0}, {}, {0.26f, 0.28f, 0.26f}}, plate);
     AddPart(arm, "Gauntlet", kBox, {{0, -0.62f, 0}, {}, {0.28f, 0.24f, 0.28f}}, gold);
     (side == 0 ? body.weaponArm : body.otherArm) = shoulder;

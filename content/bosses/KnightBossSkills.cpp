@@ -69,7 +69,8 @@ GameObject* BuildSweep(Transform* boss, float radius) {
   auto* blade = attack->AddComponent<BoxCollider>();
   blade->isTrigger = true;
   blade->size = Vector3(radius * 2, 3, 3);
-  AddPart(&attack->transform, "Blade", kBox, {{0, 0, -0.7f}, {}, {radius * 2, 0.7f, 0.08f}}, Glow(kSteelGlow, "SweepBlade"));
+  AddPart(&attack->transform, "Blade", kBox, {{0, 0, -0.7f}, {}, {radius * 2, 0.7f, 0.08f}},
+          Glow(kSteelGlow, "SweepBlade"));
   GameObject* effect = GameObject::Create("Effect", &attack->transform);
   auto* back = effect->AddComponent<DeactiveAndSetparent>();
   back->Timer = 0.4f;
@@ -123,7 +124,8 @@ Prefab HoleFieldTemplate(float diameter) {
             // Only its radius is read: the field hurts by its own check once a second.
             area->SetEnabled(false);
             AddPart(&root.transform, "Field", Mesh::Primitive(PrimitiveType::Disc),
-                    {{0, 0.04f, 0}, {90, 0, 0}, {diameter, diameter, 1}}, Glow({0.35f, 0.05f, 0.55f, 0.55f}, "HoleField"));
+                    {{0, 0.04f, 0}, {90, 0, 0}, {diameter, diameter, 1}},
+                    Glow({0.35f, 0.05f, 0.55f, 0.55f}, "HoleField"));
             AddPart(&root.transform, "Rim", Mesh::Ring(0.9f), {{0, 0.05f, 0}, {90, 0, 0}, {diameter, diameter, 1}},
                     Glow({0.8f, 0.3f, 1, 0.8f}, "HoleFieldRim"));
             root.AddComponent<HoleEffect>();

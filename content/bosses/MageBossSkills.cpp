@@ -110,8 +110,8 @@ Prefab QuakeLaneTemplate(float length, float width, int shocks) {
               Volume(shock, std::max(width * 0.6f, length / static_cast<float>(shocks) * 0.55f));
               AddPart(&shock->transform, "Rock", kBox, {{0, 0.6f, 0}, {20, 35, 15}, {width * 0.7f, 1.6f, width * 0.7f}},
                       Lit({0.45f, 0.3f, 0.22f, 1}, "QuakeRock"));
-              AddPart(&shock->transform, "Crack", Mesh::Ring(0.6f), {{0, 0.05f, 0}, {90, 0, 0}, {width * 1.4f, width * 1.4f, 1}},
-                      Glow(kFire, "QuakeCrack"));
+              AddPart(&shock->transform, "Crack", Mesh::Ring(0.6f),
+                      {{0, 0.05f, 0}, {90, 0, 0}, {width * 1.4f, width * 1.4f, 1}}, Glow(kFire, "QuakeCrack"));
               shock->AddComponent<QuakeAttack>();
               auto* back = shock->AddComponent<DeactiveAndSetparent>();
               back->Timer = 0.5f;

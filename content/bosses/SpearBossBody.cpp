@@ -31,8 +31,8 @@ EnemyBody BuildSpearBossBody(Transform* root) {
     GameObject* shoulder = AddPivot(model, side == 0 ? "ArmR" : "ArmL", {x, 0.44f, 0});
     Transform* arm = &shoulder->transform;
     AddPart(arm, "Guard", kSphere, {{0, 0.04f, 0}, {}, {0.44f, 0.32f, 0.44f}}, storm);
-    AddPart(arm, "Fin", kBox, {{side == 0 ? 0.16f : -0.16f, 0.24f, 0}, {0, 0, side == 0 ? -25.0f : 25.0f},
-                              {0.06f, 0.3f, 0.36f}}, silver);
+    AddPart(arm, "Fin", kBox,
+            {{side == 0 ? 0.16f : -0.16f, 0.24f, 0}, {0, 0, side == 0 ? -25.0f : 25.0f}, {0.06f, 0.3f, 0.36f}}, silver);
     AddPart(arm, "Arm", kCapsule, {{0, -0.32f, 0}, {}, {0.24f, 0.26f, 0.24f}}, scale);
     AddPart(arm, "Gauntlet", kBox, {{0, -0.6f, 0}, {}, {0.26f, 0.22f, 0.26f}}, silver);
     (side == 0 ? body.weaponArm : body.otherArm) = shoulder;

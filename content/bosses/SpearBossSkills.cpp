@@ -79,7 +79,8 @@ Prefab SlashLaneTemplate(float length, float width) {
             auto* front = wave->AddComponent<BoxCollider>();
             front->isTrigger = true;
             front->size = Vector3(width * 1.2f, 3, 1.5f);
-            AddPart(&wave->transform, "Crescent", Mesh::Sector(120, 0.75f), {{0, -0.5f, -width * 0.5f}, {90, 0, 0}, {width * 1.6f, width * 1.6f, 1}},
+            AddPart(&wave->transform, "Crescent", Mesh::Sector(120, 0.75f),
+                    {{0, -0.5f, -width * 0.5f}, {90, 0, 0}, {width * 1.6f, width * 1.6f, 1}},
                     Glow({0.45f, 0.8f, 1, 0.85f}, "SlashCrescent"));
             auto* slash = wave->AddComponent<SlashDownAttack>();
             slash->AttackEffect = BossBurst(&root.transform, "Hit", 2, kSpark, 0.5f);
@@ -100,9 +101,11 @@ Prefab SmashTemplate(float diameter) {
             GameObject* smash = GameObject::Create("SmashDownAttack", &root.transform);
             smash->SetActive(false);
             Volume(smash, diameter * 0.5f);
-            AddPart(&smash->transform, "Flash", Mesh::Ring(0.5f), {{0, -kFloorBelowOwner + 0.05f, 0}, {90, 0, 0}, {diameter, diameter, 1}},
+            AddPart(&smash->transform, "Flash", Mesh::Ring(0.5f),
+                    {{0, -kFloorBelowOwner + 0.05f, 0}, {90, 0, 0}, {diameter, diameter, 1}},
                     Glow(kSpark, "SmashFlash"));
-            AddPart(&smash->transform, "Bolt", kCylinder, {{0, 2, 0}, {}, {0.5f, 3, 0.5f}}, Glow({0.7f, 0.9f, 1, 0.8f}, "SmashBolt"));
+            AddPart(&smash->transform, "Bolt", kCylinder, {{0, 2, 0}, {}, {0.5f, 3, 0.5f}},
+                    Glow({0.7f, 0.9f, 1, 0.8f}, "SmashBolt"));
             smash->AddComponent<SmashDownAttack>();
             auto* back = smash->AddComponent<DeactiveAndSetparent>();
             back->Timer = 0.3f;
@@ -122,7 +125,8 @@ GameObject* BuildWhirlwind(Transform* boss, float diameter) {
   Volume(whirl, diameter * 0.35f);
   for (int ring = 0; ring < 3; ++ring) {
     const float size = diameter * (0.35f + 0.2f * static_cast<float>(ring));
-    AddPart(&whirl->transform, "Funnel", Mesh::Ring(0.85f), {{0, -0.5f + 2.2f * static_cast<float>(ring), 0}, {90, 0, 0}, {size, size, 1}},
+    AddPart(&whirl->transform, "Funnel", Mesh::Ring(0.85f),
+            {{0, -0.5f + 2.2f * static_cast<float>(ring), 0}, {90, 0, 0}, {size, size, 1}},
             Glow({0.45f, 0.8f, 1, 0.6f}, "WhirlFunnel"));
   }
   AddPart(&whirl->transform, "Column", kCylinder, {{0, 2, 0}, {}, {diameter * 0.25f, 3.5f, diameter * 0.25f}},

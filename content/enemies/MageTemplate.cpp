@@ -25,26 +25,19 @@ EnemyTuning Tuning() {
 float Diameter(int level) {
   switch (level) {
     case MageMove::Normal:
-    case MageMove::Remain:
-      return 4;
-    case MageMove::Fast:
-      return 3;
-    default:
-      return 3.5f;
+    case MageMove::Remain: return 4;
+    case MageMove::Fast: return 3;
+    default: return 3.5f;
   }
 }
 
 int ExtraCircles(int level) {
   switch (level) {
-    case MageMove::Cross:
-      return static_cast<int>(std::size(kCross));
-    case MageMove::Fan:
-      return 4;
+    case MageMove::Cross: return static_cast<int>(std::size(kCross));
+    case MageMove::Fan: return 4;
     case MageMove::Straight:
-    case MageMove::Fast:
-      return 3;
-    default:
-      return 0;
+    case MageMove::Fast: return 3;
+    default: return 0;
   }
 }
 

@@ -31,7 +31,6 @@ constexpr Color kBoltCore{1, 1, 0.8f, 1};
 constexpr Color kBoltBlue{0.35f, 0.45f, 1, 0.6f};
 constexpr Color kRage{1, 0.2f, 0.1f, 0.8f};
 
-
 // A one-shot spark burst left in the world where it is played.
 GameObject* Sparks(Transform* parent, const std::string& name, Color from, Color to, int count, float size) {
   GameObject* obj = GameObject::Create(name, parent);
@@ -116,8 +115,7 @@ void BuildBladeRing(GameManager& gm) {
 }
 
 void BuildLightning(Transform* world, GameObject* hero, GameManager& gm) {
-  gm.electricEffect =
-      HeroAura(&hero->transform, "electricEffect", kBoltCore, kBoltBlue, -2, SpriteShape::Spark);
+  gm.electricEffect = HeroAura(&hero->transform, "electricEffect", kBoltCore, kBoltBlue, -2, SpriteShape::Spark);
 
   GameObject* bolt = GameObject::Create("electricHitEffect", world);
   AddPart(&bolt->transform, "Core", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, Vector3(0.6f)},

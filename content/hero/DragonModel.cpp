@@ -94,7 +94,8 @@ GameObject* BuildDragon(Transform* world, int slot) {
   AddPart(&head->transform, "Skull", Mesh::Primitive(PrimitiveType::Sphere), {{}, {}, {0.5f, 0.45f, 0.6f}},
           Lit(look.scales, "DragonScales"));
   for (float side : {-1.0f, 1.0f})
-    AddPart(&head->transform, "Eye", Mesh::Primitive(PrimitiveType::Sphere), {{0.15f * side, 0.1f, 0.22f}, {}, Vector3(0.12f)},
+    AddPart(&head->transform, "Eye", Mesh::Primitive(PrimitiveType::Sphere),
+            {{0.15f * side, 0.1f, 0.22f}, {}, Vector3(0.12f)},
             Material::Make(Material::Shader::Unlit, {1, 0.95f, 0.3f, 1}, "DragonEye"));
 
   auto* animator = body->AddComponent<Animator>();
@@ -111,7 +112,8 @@ GameObject* BuildDragon(Transform* world, int slot) {
   pose->wingL = Wing(&body->transform, "WingL", -1, look);
   pose->wingR = Wing(&body->transform, "WingR", 1, look);
 
-  for (int i = 0; i < kMissiles; ++i) companion->missileTemplate.push_back(BuildMissile(&dragon->transform, slot, i, look));
+  for (int i = 0; i < kMissiles; ++i)
+    companion->missileTemplate.push_back(BuildMissile(&dragon->transform, slot, i, look));
   dragon->SetActive(false);
   return dragon;
 }

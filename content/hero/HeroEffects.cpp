@@ -26,7 +26,6 @@ constexpr float kSlashReach = 1.6f;
 // The slash sweeps at knee height, below the hero's chest as the camera sees it (local +z points down).
 constexpr float kSlashDrop = 0.15f;
 
-
 ParticleSystem* Burst(GameObject* obj, Color from, Color to, int count, float speed, float size, float life) {
   auto* ps = obj->AddComponent<ParticleSystem>();
   ps->loop = false;
@@ -45,8 +44,7 @@ ParticleSystem* Burst(GameObject* obj, Color from, Color to, int count, float sp
   return ps;
 }
 
-GameObject* WorldBurst(Transform* world, const char* name, Color from, Color to, int count, float speed,
-                       float size) {
+GameObject* WorldBurst(Transform* world, const char* name, Color from, Color to, int count, float speed, float size) {
   GameObject* obj = GameObject::Create(name, world);
   Burst(obj, from, to, count, speed, size, 0.6f);
   return Off(obj);
@@ -86,9 +84,9 @@ GameObject* BuildSlash(Transform* world) {
   GameObject* slash = GameObject::Create("SwordEffect", world);
   slash->transform.localRotation = Math::Euler(kFlat);
   slash->transform.localScale = Vector3(3.5f);
-  MeshRenderer* blade = AddPart(&slash->transform, "Slash", Mesh::Sector(170, 0.3f),
-                                {{0, 0, kSlashDrop}, {0, 0, 90}, Vector3(kSlashReach)},
-                                Glow({0.75f, 0.92f, 1, 0.75f}, "Slash"));
+  MeshRenderer* blade =
+      AddPart(&slash->transform, "Slash", Mesh::Sector(170, 0.3f),
+              {{0, 0, kSlashDrop}, {0, 0, 90}, Vector3(kSlashReach)}, Glow({0.75f, 0.92f, 1, 0.75f}, "Slash"));
   auto* fade = slash->AddComponent<FlashFade>();
   fade->target = blade;
   fade->alpha = 0.75f;
@@ -148,14 +146,13 @@ void BuildHeroEffects(Transform* world, Transform* hero, PlayerMove& fx) {
   fx.MaxSwordEffect = BuildWave(world, "MaxSwordEffect", 5, 130, {0.3f, 0.78f, 1, 0.85f}, {0.75f, 0.95f, 1, 1});
   fx.MaxSwordEffect2 = BuildWave(world, "MaxSwordEffect2", 8, 150, {1, 0.66f, 0.1f, 0.92f}, {1, 0.95f, 0.6f, 1});
 
-  fx.MaxSwordChargeEffect = WorldBurst(world, "MaxSwordChargeEffect", {1, 0.9f, 0.4f, 1}, {1, 0.6f, 0.1f, 1}, 40, 9,
-                                       0.8f);
+  fx.MaxSwordChargeEffect =
+      WorldBurst(world, "MaxSwordChargeEffect", {1, 0.9f, 0.4f, 1}, {1, 0.6f, 0.1f, 1}, 40, 9, 0.8f);
   fx.ChargeEffect = Aura(hero, "ChargeEffect", 2.2f, {0.15f, 0.65f, 1, 0.75f}, {0.7f, 0.95f, 1, 1}, 3);
   fx.ChargeEffect1 = Aura(hero, "ChargeEffect1", 2.8f, {0.6f, 0.2f, 1, 0.8f}, {0.9f, 0.7f, 1, 1}, 4);
   fx.ChargeEffect2 = Aura(hero, "ChargeEffect2", 3.4f, {1, 0.6f, 0.05f, 0.85f}, {1, 0.95f, 0.6f, 1}, 6);
   fx.GetHitEffect = WorldBurst(world, "GetHitEffect", {1, 0.25f, 0.2f, 1}, {1, 0.8f, 0.3f, 1}, 24, 7, 0.6f);
-  fx.buffShieldCrashEffect =
-      WorldBurst(world, "buffShieldCrashEffect", {0.4f, 0.9f, 1, 1}, {1, 1, 1, 1}, 30, 6, 0.5f);
+  fx.buffShieldCrashEffect = WorldBurst(world, "buffShieldCrashEffect", {0.4f, 0.9f, 1, 1}, {1, 1, 1, 1}, 30, 6, 0.5f);
 
   // An arrow on the ground ahead of the hero; the hero faces its local +x.
   fx.DirArror = GameObject::Create("DirArror", hero);

@@ -51,8 +51,8 @@ HeroHud BuildHeroHud(Transform* screen) {
 
   GameObject* indicator = Ui::CreateObject("HitIndicator", screen);
   out.hitIndicator = indicator->AddComponent<HitIndicator>();
-  out.hitIndicator->arrow = Ui::CreateImage(&indicator->transform, "HitArrow", Sprite{SpriteShape::Arrow},
-                                            {1, 0.15f, 0.1f, 0}, {90, 90});
+  out.hitIndicator->arrow =
+      Ui::CreateImage(&indicator->transform, "HitArrow", Sprite{SpriteShape::Arrow}, {1, 0.15f, 0.1f, 0}, {90, 90});
 
   // The bar, its number, the gauge and the sparkle travel together over the hero's head.
   GameObject* follower = Ui::CreateObject("HeroBar", screen);
@@ -62,15 +62,15 @@ HeroHud BuildHeroHud(Transform* screen) {
   Image* back = Ui::CreateImage(hud, "PlayerHPBar", Sprite{SpriteShape::Panel}, {0.12f, 0.08f, 0.1f, 0.85f},
                                 kBarSize + Vector2(8, 8), kBarAt);
   // White so that the hit flash (yellow and back) reads on it.
-  out.HPBarImage = Ui::CreateImage(&back->gameObject->transform, "HPFill", Sprite{SpriteShape::Panel},
-                                   Color::White(), kBarSize);
+  out.HPBarImage =
+      Ui::CreateImage(&back->gameObject->transform, "HPFill", Sprite{SpriteShape::Panel}, Color::White(), kBarSize);
   out.HPBarImage->type = ImageType::Filled;
   out.HPBarImage->fillMethod = FillMethod::Horizontal;
   out.hpTxt = Ui::CreateText(&back->gameObject->transform, "hpTxt", "100", 40, Color::White(), {240, 50}, {0, 38});
   out.hpTxt->fontStyle = FontStyle::Bold;
 
-  out.CoolTimeImage = Ui::CreateSlider(hud, "CoolTimeImage", {150, 14}, kGaugeAt, {0.1f, 0.1f, 0.16f, 0.8f},
-                                       {0.35f, 0.85f, 1, 1});
+  out.CoolTimeImage =
+      Ui::CreateSlider(hud, "CoolTimeImage", {150, 14}, kGaugeAt, {0.1f, 0.1f, 0.16f, 0.8f}, {0.35f, 0.85f, 1, 1});
   // A gauge, not a control: presses go through it to the joystick, and it is not drawn faded.
   out.CoolTimeImage->interactable = false;
   out.CoolTimeImage->disabledColor = Color::White();

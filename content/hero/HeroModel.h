@@ -11,9 +11,9 @@ class MeshRenderer;
 class Transform;
 
 struct HeroBody {
-  GameObject* model = nullptr;   // the pose root
-  MeshRenderer* torso = nullptr; // wears the armour; every armour part shares its material
-  GameObject* armR = nullptr;    // sword arm (the hero's right, local -z)
+  GameObject* model = nullptr;    // the pose root
+  MeshRenderer* torso = nullptr;  // wears the armour; every armour part shares its material
+  GameObject* armR = nullptr;     // sword arm (the hero's right, local -z)
   GameObject* armL = nullptr;
   GameObject* legR = nullptr;
   GameObject* legL = nullptr;

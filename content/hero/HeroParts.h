@@ -20,8 +20,7 @@ struct PartPlacement {
 MeshRenderer* AddPart(Transform* parent, const std::string& name, Mesh mesh, const PartPlacement& at,
                       const std::shared_ptr<Material>& material);
 // A point to turn child parts about (a shoulder, a hip, a hand).
-GameObject* AddPivot(Transform* parent, const std::string& name, Vector3 position,
-                     Vector3 eulerAngles = Vector3(0));
+GameObject* AddPivot(Transform* parent, const std::string& name, Vector3 position, Vector3 eulerAngles = Vector3(0));
 // Objects built while one of these lives get their hooks when the outermost build ends, after their fields are set.
 struct BuildScope {
   BuildScope();

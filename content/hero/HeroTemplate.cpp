@@ -28,8 +28,8 @@ void AddHeroClips(Animator* animator, Swording* swording) {
     bool loop;
   };
   static constexpr Entry kClips[] = {
-      {0, "Idle", 1.6f, true},     {1, "Run", 0.5f, true},       {2, "Strike", kStrikeLength, true},
-      {3, "Hit", 0.35f, false},    {4, "Entrance", 0.8f, false}, {5, "Victory", 1.0f, true},
+      {0, "Idle", 1.6f, true},   {1, "Run", 0.5f, true},       {2, "Strike", kStrikeLength, true},
+      {3, "Hit", 0.35f, false},  {4, "Entrance", 0.8f, false}, {5, "Victory", 1.0f, true},
       {44, "Dead", 1.0f, false},
   };
   for (const Entry& e : kClips) {

@@ -15,10 +15,10 @@ struct WeaponLook {
   const char* name;
   Color blade;
   Color guard;
-  float length;      // of the blade
+  float length;  // of the blade
   float width;
   float guardWidth;
-  Color glow;        // alpha 0: no glow
+  Color glow;  // alpha 0: no glow
   bool wings;
 };
 
@@ -26,7 +26,13 @@ constexpr WeaponLook kTiers[] = {
     {"IronSword", {0.6f, 0.62f, 0.66f, 1}, {0.3f, 0.3f, 0.34f, 1}, 0.9f, 0.14f, 0.34f, {0, 0, 0, 0}, false},
     {"SteelLongsword", {0.86f, 0.88f, 0.93f, 1}, {0.95f, 0.75f, 0.2f, 1}, 1.2f, 0.16f, 0.46f, {0, 0, 0, 0}, false},
     {"AzureBlade", {0.3f, 0.55f, 1, 1}, {0.8f, 0.82f, 0.88f, 1}, 1.35f, 0.24f, 0.5f, {0.3f, 0.8f, 1, 0.55f}, false},
-    {"FlameGreatsword", {0.95f, 0.34f, 0.08f, 1}, {0.12f, 0.1f, 0.1f, 1}, 1.6f, 0.3f, 0.56f, {1, 0.55f, 0.1f, 0.6f},
+    {"FlameGreatsword",
+     {0.95f, 0.34f, 0.08f, 1},
+     {0.12f, 0.1f, 0.1f, 1},
+     1.6f,
+     0.3f,
+     0.56f,
+     {1, 0.55f, 0.1f, 0.6f},
      false},
     {"RadiantSword", {1, 0.84f, 0.32f, 1}, {1, 0.95f, 0.7f, 1}, 1.8f, 0.28f, 0.5f, {1, 0.95f, 0.6f, 0.7f}, true},
 };
@@ -70,8 +76,7 @@ std::vector<GameObject*> BuildHeroWeaponGlows(Transform* hand) {
     // A white-hot shell a little larger than the whole sword, guard and blade.
     const auto flash = Glow({1, 0.96f, 0.75f, 0.95f}, std::string(look.name) + "Flash");
     const float mid = 0.18f + look.length * 0.5f;
-    AddPart(&root->transform, "Blade", kBox, {{0, mid, 0}, {}, {0.16f, look.length * 1.15f, look.width * 2.2f}},
-            flash);
+    AddPart(&root->transform, "Blade", kBox, {{0, mid, 0}, {}, {0.16f, look.length * 1.15f, look.width * 2.2f}}, flash);
     AddPart(&root->transform, "Guard", kBox, {{0, 0.14f, 0}, {}, {0.16f, 0.14f, look.guardWidth * 1.4f}}, flash);
     root->SetActive(false);
     glows.push_back(root);

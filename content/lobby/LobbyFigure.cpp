@@ -139,12 +139,10 @@ LobbyFigure BuildLobbyFigure() {
   move->char_Weapon = body.weapons;
   move->levelUpSword = BuildHeroWeaponGlows(&body.hand->transform);
   move->levelUpEffect = BuildLevelUpEffect(&figure->transform);
-  move->UpgradeEffectTemplate = {PurchaseBurst("AttackUpEffect", SpriteShape::Sword, {1, 0.35f, 0.25f, 1},
-                                               {1, 0.75f, 0.3f, 1}),
-                                 PurchaseBurst("HealthUpEffect", SpriteShape::Heart, {0.3f, 1, 0.45f, 1},
-                                               {0.8f, 1, 0.5f, 1}),
-                                 PurchaseBurst("SPUpEffect", SpriteShape::Bolt, {0.35f, 0.7f, 1, 1},
-                                               {0.8f, 0.5f, 1, 1})};
+  move->UpgradeEffectTemplate = {
+      PurchaseBurst("AttackUpEffect", SpriteShape::Sword, {1, 0.35f, 0.25f, 1}, {1, 0.75f, 0.3f, 1}),
+      PurchaseBurst("HealthUpEffect", SpriteShape::Heart, {0.3f, 1, 0.45f, 1}, {0.8f, 1, 0.5f, 1}),
+      PurchaseBurst("SPUpEffect", SpriteShape::Bolt, {0.35f, 0.7f, 1, 1}, {0.8f, 0.5f, 1, 1})};
 
   GameObject* camera = GameObject::Create("Main Camera", &figure->transform);
   camera->tag = "MainCamera";

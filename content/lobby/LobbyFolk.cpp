@@ -26,11 +26,23 @@ struct FolkLook {
 
 constexpr FolkLook kLooks[] = {
     {{0.25f, 0.55f, 0.85f, 1}, {0.3f, 0.25f, 0.2f, 1}, {0.96f, 0.8f, 0.66f, 1}, {0.35f, 0.2f, 0.1f, 1}, Headwear::Hair},
-    {{0.9f, 0.5f, 0.2f, 1}, {0.25f, 0.28f, 0.4f, 1}, {0.8f, 0.6f, 0.45f, 1}, {0.1f, 0.08f, 0.07f, 1}, Headwear::StrawHat},
+    {{0.9f, 0.5f, 0.2f, 1},
+     {0.25f, 0.28f, 0.4f, 1},
+     {0.8f, 0.6f, 0.45f, 1},
+     {0.1f, 0.08f, 0.07f, 1},
+     Headwear::StrawHat},
     {{0.45f, 0.7f, 0.35f, 1}, {0.4f, 0.3f, 0.2f, 1}, {0.98f, 0.85f, 0.72f, 1}, {0.9f, 0.75f, 0.35f, 1}, Headwear::Hair},
     {{0.6f, 0.3f, 0.65f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.7f, 0.5f, 0.38f, 1}, {0.6f, 0.3f, 0.65f, 1}, Headwear::Hood},
-    {{0.85f, 0.85f, 0.8f, 1}, {0.45f, 0.35f, 0.28f, 1}, {0.95f, 0.78f, 0.62f, 1}, {0.75f, 0.75f, 0.78f, 1}, Headwear::Hair},
-    {{0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.3f, 0.35f, 1}, {0.9f, 0.72f, 0.58f, 1}, {0.5f, 0.3f, 0.15f, 1}, Headwear::StrawHat},
+    {{0.85f, 0.85f, 0.8f, 1},
+     {0.45f, 0.35f, 0.28f, 1},
+     {0.95f, 0.78f, 0.62f, 1},
+     {0.75f, 0.75f, 0.78f, 1},
+     Headwear::Hair},
+    {{0.8f, 0.25f, 0.3f, 1},
+     {0.3f, 0.3f, 0.35f, 1},
+     {0.9f, 0.72f, 0.58f, 1},
+     {0.5f, 0.3f, 0.15f, 1},
+     Headwear::StrawHat},
 };
 
 enum class Stay { Walk, Stand, Sit, Lean };
@@ -38,8 +50,8 @@ enum class Stay { Walk, Stand, Sit, Lean };
 struct Placement {
   int look;
   Stay stay;
-  Vector3 at;     // where a stayer is; a walker starts on its route
-  float yaw;      // degrees; the body faces its local +z
+  Vector3 at;  // where a stayer is; a walker starts on its route
+  float yaw;   // degrees; the body faces its local +z
   std::vector<Vector3> route;
   float speed;
 };
@@ -62,8 +74,8 @@ void BuildHead(Transform* body, const FolkLook& look) {
   AddPart(&head->transform, "Face", kSphere, {{}, {}, {0.46f, 0.46f, 0.46f}}, skin);
   const auto eyes = Lit({0.08f, 0.08f, 0.12f, 1}, "FolkEyes");
   for (float side : {-1.0f, 1.0f})
-    AddPart(&head->transform, side < 0 ? "EyeR" : "EyeL", kSphere, {{side * 0.09f, 0.03f, 0.21f}, {}, {0.06f, 0.09f, 0.06f}},
-            eyes);
+    AddPart(&head->transform, side < 0 ? "EyeR" : "EyeL", kSphere,
+            {{side * 0.09f, 0.03f, 0.21f}, {}, {0.06f, 0.09f, 0.06f}}, eyes);
   switch (look.head) {
     case Headwear::Hair:
       AddPart(&head->transform, "Hair", kSphere, {{0, 0.08f, -0.05f}, {}, {0.5f, 0.4f, 0.5f}}, hair);

@@ -48,8 +48,8 @@ Text* Bold(Transform* parent, const char* name, const std::string& text, int siz
 
 // The purse, big at the top: a dark pill with a gold coin and the count.
 void BuildPurse(Transform* ui, LobbyCharMove& shop) {
-  Image* pill = Ui::CreateImage(ui, "MoneyPanel", Sprite{SpriteShape::Panel}, Color(0.1f, 0.1f, 0.16f, 0.82f),
-                                Vector2(520, 140));
+  Image* pill =
+      Ui::CreateImage(ui, "MoneyPanel", Sprite{SpriteShape::Panel}, Color(0.1f, 0.1f, 0.16f, 0.82f), Vector2(520, 140));
   Hang(pill->gameObject, {0.5f, 1}, {0, -120});
   Transform* at = &pill->gameObject->transform;
   Ui::CreateImage(at, "CoinRim", Sprite{SpriteShape::Circle}, Color(0.8f, 0.55f, 0.1f, 1), Vector2(118, 118),
@@ -70,8 +70,8 @@ void BuildStageBadge(Transform* ui) {
 void BuildUpgradeCard(Transform* tray, LobbyCharMove& shop, int index) {
   const CardLook& look = kCards[index];
   const float x = (index - 1) * 340.0f;
-  Button* button = Ui::CreateButton(tray, look.button, "", Sprite{SpriteShape::Panel}, look.dark, Vector2(310, 420),
-                                    {x, 0});
+  Button* button =
+      Ui::CreateButton(tray, look.button, "", Sprite{SpriteShape::Panel}, look.dark, Vector2(310, 420), {x, 0});
   Transform* card = &button->gameObject->transform;
   // The caption child of a plain button is not wanted: the card has its own labels.
   if (Transform* caption = card->Find("Text")) caption->gameObject->SetActive(false);
@@ -105,8 +105,8 @@ void BuildStartButton(Transform* ui, LobbyCharMove& shop) {
   Hang(start->gameObject, {0.5f, 0}, {0, 620});
   Transform* at = &start->gameObject->transform;
   if (Transform* caption = at->Find("Text")) caption->gameObject->SetActive(false);
-  Image* face = Ui::CreateImage(at, "Face", Sprite{SpriteShape::Panel}, Color(1, 0.68f, 0.12f, 1), Vector2(580, 152),
-                                {0, 8});
+  Image* face =
+      Ui::CreateImage(at, "Face", Sprite{SpriteShape::Panel}, Color(1, 0.68f, 0.12f, 1), Vector2(580, 152), {0, 8});
   Transform* f = &face->gameObject->transform;
   Ui::CreateImage(f, "Play", Sprite{SpriteShape::Play}, Color::White(), Vector2(80, 80), {-170, 0});
   Bold(f, "Caption", "START", 96, Color::White(), Vector2(400, 140), {40, 0});

@@ -25,13 +25,14 @@ struct Palette {
 };
 
 Palette MakePalette() {
-  return {Lit({0.46f, 0.72f, 0.36f, 1}, "Grass"),     Lit({0.5f, 0.45f, 0.42f, 1}, "Road"),
-          Lit({0.64f, 0.58f, 0.53f, 1}, "Cobble"),       Lit({0.7f, 0.66f, 0.6f, 1}, "Kerb"),
-          Lit({0.8f, 0.7f, 0.58f, 1}, "Pavement"),   Lit({0.45f, 0.3f, 0.18f, 1}, "Trunk"),
-          Lit({0.3f, 0.62f, 0.3f, 1}, "Leaves"),       Lit({0.42f, 0.74f, 0.34f, 1}, "LeavesLight"),
-          Lit({0.2f, 0.2f, 0.24f, 1}, "Iron"),         Glow({1, 0.8f, 0.4f, 0.35f}, "LampGlow"),
-          Lit({0.6f, 0.4f, 0.22f, 1}, "Wood"),         Material::Make(Material::Shader::Unlit, {1, 0.9f, 0.6f, 1}, "Window"),
-          Lit({0.42f, 0.26f, 0.16f, 1}, "Door"),       Lit({0.5f, 0.42f, 0.4f, 1}, "Chimney")};
+  return {
+      Lit({0.46f, 0.72f, 0.36f, 1}, "Grass"),  Lit({0.5f, 0.45f, 0.42f, 1}, "Road"),
+      Lit({0.64f, 0.58f, 0.53f, 1}, "Cobble"), Lit({0.7f, 0.66f, 0.6f, 1}, "Kerb"),
+      Lit({0.8f, 0.7f, 0.58f, 1}, "Pavement"), Lit({0.45f, 0.3f, 0.18f, 1}, "Trunk"),
+      Lit({0.3f, 0.62f, 0.3f, 1}, "Leaves"),   Lit({0.42f, 0.74f, 0.34f, 1}, "LeavesLight"),
+      Lit({0.2f, 0.2f, 0.24f, 1}, "Iron"),     Glow({1, 0.8f, 0.4f, 0.35f}, "LampGlow"),
+      Lit({0.6f, 0.4f, 0.22f, 1}, "Wood"),     Material::Make(Material::Shader::Unlit, {1, 0.9f, 0.6f, 1}, "Window"),
+      Lit({0.42f, 0.26f, 0.16f, 1}, "Door"),   Lit({0.5f, 0.42f, 0.4f, 1}, "Chimney")};
 }
 
 MeshRenderer* Block(Transform* parent, const char* name, Mesh mesh, Vector3 at, Vector3 size,
@@ -66,10 +67,13 @@ void BuildGround(Transform* street, const Palette& p) {
 
 // A house facing the road from one side: walls, a gabled roof, a door, windows that glow warm.
 void BuildHouse(Transform* street, const Palette& p, float side, float z, int index) {
-  static const Color kWalls[] = {{0.96f, 0.9f, 0.8f, 1}, {0.93f, 0.78f, 0.62f, 1}, {0.78f, 0.86f, 0.94f, 1},
-                                 {0.95f, 0.84f, 0.86f, 1}, {0.86f, 0.92f, 0.78f, 1}};
-  static const Color kRoofs[] = {{0.78f, 0.3f, 0.22f, 1}, {0.3f, 0.42f, 0.62f, 1}, {0.5f, 0.32f, 0.25f, 1},
-                                 {0.32f, 0.55f, 0.4f, 1}};
+  static const Color kWalls[] = {{0.96f, 0.9f, 0.8f, 1},
+                                 {0.93f, 0.78f, 0.62f, 1},
+                                 {0.78f, 0.86f, 0.94f, 1},
+                                 {0.95f, 0.84f, 0.86f, 1},
+                                 {0.86f, 0.92f, 0.78f, 1}};
+  static const Color kRoofs[] = {
+      {0.78f, 0.3f, 0.22f, 1}, {0.3f, 0.42f, 0.62f, 1}, {0.5f, 0.32f, 0.25f, 1}, {0.32f, 0.55f, 0.4f, 1}};
   const float width = 8 + (index % 3), height = 4.5f + (index % 2) * 1.8f, depth = 6;
   GameObject* house = AddPivot(street, "House" + std::to_string(index), {side * (kHouseFront + depth / 2), 0, z});
   Transform* at = &house->transform;
@@ -88,7 +92,8 @@ void BuildHouse(Transform* street, const Palette& p, float side, float z, int in
   for (float wz : {width * 0.18f, width * 0.38f})
     Block(at, "Window", kBox, {front, 2.2f, wz}, {0.1f, 1.0f, 0.9f}, p.window);
   if (height > 5)
-    for (float wz : {-width * 0.22f, width * 0.28f}) Block(at, "Window", kBox, {front, 4.5f, wz}, {0.1f, 0.9f, 0.9f}, p.window);
+    for (float wz : {-width * 0.22f, width * 0.28f})
+      Block(at, "Window", kBox, {front, 4.5f, wz}, {0.1f, 0.9f, 0.9f}, p.window);
   // An awning over the door in the roof's colour.
   Block(at, "Awning", kBox, {front - side * -0.45f, 2.45f, -width * 0.22f}, {0.9f, 0.12f, 1.7f}, roof,
         {0, 0, side * 18});

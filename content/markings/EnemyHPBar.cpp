@@ -32,8 +32,8 @@ Prefab EnemyHPBarTemplate() {
                   Ui::CreateImage(at, "GaugeBack", Sprite{SpriteShape::Panel}, Color(0.1f, 0.06f, 0.08f, 0.6f),
                                   kGaugeSize + Vector2(4, 4), Vector2(kIcon / 2, -16));
                   // The enemy tints it white, clearer as the wind-up nears its strike.
-                  bar->cooltimeImage = Filled(at, "cooltimeImage", Color(1, 1, 1, 0.2f), kGaugeSize,
-                                              Vector2(kIcon / 2, -16));
+                  bar->cooltimeImage =
+                      Filled(at, "cooltimeImage", Color(1, 1, 1, 0.2f), kGaugeSize, Vector2(kIcon / 2, -16));
                   bar->cooltimeImage->SetFillAmount(0);
                   Ui::CreateImage(at, "IconBack", Sprite{SpriteShape::Circle}, Color(0.1f, 0.06f, 0.08f, 0.9f),
                                   Vector2(kIcon + 6, kIcon + 6), Vector2(-kBarSize.x / 2, -2));

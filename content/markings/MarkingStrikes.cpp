@@ -63,8 +63,8 @@ Prefab RemainEffectTemplate(float diameter) {
                                                Color(1, 0.32f, 0.08f, 0.38f), 1);
                   FloorUnderClone(burn, Math::Euler(90, 0, 0));
                   burn->transform.localScale = Vector3(diameter, diameter, 1);
-                  GameObject* rim = FlatShape(&burn->transform, "Rim", Mesh::Ring(0.46f),
-                                              Color(1, 0.6f, 0.2f, 0.75f), 2);
+                  GameObject* rim =
+                      FlatShape(&burn->transform, "Rim", Mesh::Ring(0.46f), Color(1, 0.6f, 0.2f, 0.75f), 2);
                   rim->transform.localScale = Vector3(1);
 
                   GameObject* flamesObj = GameObject::Create("Flames", &root.transform);

@@ -96,8 +96,7 @@ MarkingPicture StripPicture(Transform* owner, const char* name, float length, fl
   GameObject* root = PieceRoot(owner, name);
   AddFlatPicture(root, Mesh::Primitive(PrimitiveType::Quad), tint.plate, kPlateOrder);
   const float h = yaw * Math::Deg2Rad;
-  root->transform.localPosition =
-      Vector3(std::sin(h) * length / 2, -kFloorBelowOwner, std::cos(h) * length / 2);
+  root->transform.localPosition = Vector3(std::sin(h) * length / 2, -kFloorBelowOwner, std::cos(h) * length / 2);
   root->transform.localRotation = Math::Euler(90, yaw, 0);
   root->transform.localScale = Vector3(width, length, 1);
   GameObject* fill = GameObject::Create("Fill", &root->transform);

@@ -2,9 +2,9 @@
 
 #include "host/scene/GameObject.h"
 #include "monetisation/AdsManager.h"
-#include "monetisation/TimeInterstitialShower.h"
 #include "monetisation/FacebookManager.h"
 #include "monetisation/Retention.h"
+#include "monetisation/TimeInterstitialShower.h"
 
 GameObject* BuildAdsManager() {
   GameObject* obj = GameObject::Create("AdsManager");

@@ -1,7 +1,7 @@
 #include "content/splash/SplashScene.h"
 
-#include "content/battle/FadeFollower.h"
 #include "content/audio/SoundPlayers.h"
+#include "content/battle/FadeFollower.h"
 #include "content/battle/ProgressObject.h"
 #include "content/lobby/LobbyScene.h"
 #include "content/monetisation/AdsObject.h"

@@ -15,7 +15,7 @@ class CrossBow : public Component {
  public:
   GameObject* arrow = nullptr;  // a child at rest, with a CrossBowArrow
   Transform* arrowParent = nullptr;
-  float Timer = 2;  // seconds between shots
+  float Timer = 2;          // seconds between shots
   Vector3 oriPos{0, 0, 0};  // the arrow's local position at rest
   Animator* _ani = nullptr;
   NavMeshObstacle* obstacle = nullptr;

@@ -44,8 +44,9 @@ bool ParseBool(const std::string& text, bool& out) {
 }
 
 bool IsUnit(const std::string& s) {
-  return s.size() == kUnitLength &&
-         std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'); });
+  return s.size() == kUnitLength && std::all_of(s.begin(), s.end(), [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+         });
 }
 
 bool IsSdkKey(const std::string& s) {
@@ -54,7 +55,9 @@ bool IsSdkKey(const std::string& s) {
          });
 }
 
-void Refuse(const std::string& name, const char* why) { Log::Line("settings: " + name + " " + why + "; kept as it was"); }
+void Refuse(const std::string& name, const char* why) {
+  Log::Line("settings: " + name + " " + why + "; kept as it was");
+}
 
 // The environment variable of a setting: "ads.fill" is SLASHBOUND_ADS_FILL.
 std::string EnvName(const std::string& name) {
@@ -63,10 +66,9 @@ std::string EnvName(const std::string& name) {
   return env;
 }
 
-constexpr const char* kNames[] = {"ads.sdk_key",   "ads.interstitial_unit", "ads.rewarded_unit",
-                                  "ads.banner_unit", "ads.interstitial_interval", "ads.fill",
-                                  "ads.fail_load", "ads.fail_display",      "ads.load_delay",
-                                  "ads.countdown"};
+constexpr const char* kNames[] = {
+    "ads.sdk_key", "ads.interstitial_unit", "ads.rewarded_unit", "ads.banner_unit", "ads.interstitial_interval",
+    "ads.fill",    "ads.fail_load",         "ads.fail_display",  "ads.load_delay",  "ads.countdown"};
 }  // namespace
 
 AdSettings::AdSettings()

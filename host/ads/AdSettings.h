@@ -14,11 +14,11 @@ struct AdSettings {
   std::string bannerUnit;
   float interstitialInterval = 90;  // seconds of real time between interstitials
   // The simulated network.
-  float fill = 1;             // share of loads that find an advert, 0 to 1
-  bool failLoad = false;      // every load fails with an error
-  bool failDisplay = false;   // every show fails on screen
-  float loadDelay = 1;        // seconds a load takes
-  float countdown = 5;        // seconds an advert runs before it pays or may end
+  float fill = 1;            // share of loads that find an advert, 0 to 1
+  bool failLoad = false;     // every load fails with an error
+  bool failDisplay = false;  // every show fails on screen
+  float loadDelay = 1;       // seconds a load takes
+  float countdown = 5;       // seconds an advert runs before it pays or may end
 
   AdSettings();
   // The defaults, overridden by the data folder's settings file and the environment.

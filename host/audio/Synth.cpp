@@ -23,27 +23,16 @@ void Synth::Play(const Note& n) {
   float low = 0, band = 0;  // the band-pass filter's state
   for (std::size_t i = 0; i < count; ++i) {
     const float t = float(i) / rate, u = float(i) / float(count);
-    const float frequency =
-        (n.frequency + (slideTo - n.frequency) * u) * (1 + n.vibrato * std::sin(kTau * 6 * t));
+    const float frequency = (n.frequency + (slideTo - n.frequency) * u) * (1 + n.vibrato * std::sin(kTau * 6 * t));
     phase += frequency / rate;
     phase -= std::floor(phase);
     float v = 0;
     switch (n.wave) {
-      case Wave::Sine:
-        v = std::sin(kTau * phase);
-        break;
-      case Wave::Square:
-        v = phase < 0.5f ? 0.6f : -0.6f;
-        break;
-      case Wave::Saw:
-        v = (phase * 2 - 1) * 0.7f;
-        break;
-      case Wave::Triangle:
-        v = 1 - 4 * std::fabs(phase - 0.5f);
-        break;
-      case Wave::Noise:
-        v = NextNoise();
-        break;
+      case Wave::Sine: v = std::sin(kTau * phase); break;
+      case Wave::Square: v = phase < 0.5f ? 0.6f : -0.6f; break;
+      case Wave::Saw: v = (phase * 2 - 1) * 0.7f; break;
+      case Wave::Triangle: v = 1 - 4 * std::fabs(phase - 0.5f); break;
+      case Wave::Noise: v = NextNoise(); break;
       case Wave::BandNoise: {
         // A state-variable filter; its tuning is kept below the point where it turns unstable.
         const float f = std::min(1.2f, 2 * std::sin(kTau * 0.5f * std::min(frequency, rate * 0.2f) / rate));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/audio/AudioWorld.h"
+#include "host/http/HttpClient.h"
 #include "host/log/Log.h"
 #include "host/navigation/Navigation.h"
 #include "host/physics/Physics.h"
@@ -11,7 +12,6 @@
 #include "host/scene/Scene.h"
 #include "host/tweens/TweenEngine.h"
 #include "host/ui/UiSystem.h"
-#include "host/http/HttpClient.h"
 
 namespace {
 Engine* g_current = nullptr;

@@ -32,7 +32,7 @@ Quaternion AngleAxis(float degrees, const Vector3& axis);
 // The rotation that looks along forward with the given up.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0, 1, 0));
 
-float Lerp(float a, float b, float t);          // t clamped to [0, 1]
+float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);

@@ -60,8 +60,10 @@ AccessSettings AccessSettings::Load(bool secureOnly, const std::string& defaultU
       if (StartsWith(name, "reporting.")) s.Apply(name, Trim(line.substr(eq + 1)), secureOnly);
     }
   }
-  if (const char* url = getenv("SLASHBOUND_REPORTING_ACCESS_URL")) s.Apply("reporting.access_url", Trim(url), secureOnly);
-  if (const char* timeout = getenv("SLASHBOUND_REPORTING_TIMEOUT")) s.Apply("reporting.timeout", Trim(timeout), secureOnly);
+  if (const char* url = getenv("SLASHBOUND_REPORTING_ACCESS_URL"))
+    s.Apply("reporting.access_url", Trim(url), secureOnly);
+  if (const char* timeout = getenv("SLASHBOUND_REPORTING_TIMEOUT"))
+    s.Apply("reporting.timeout", Trim(timeout), secureOnly);
   return s;
 }
 

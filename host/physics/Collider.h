@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "host/physics/FloorShape.h"
-#include "host/scene/WorldMatrix.h"
 #include "host/scene/Component.h"
+#include "host/scene/WorldMatrix.h"
 
 class Rigidbody;
 struct PhysicsBody;

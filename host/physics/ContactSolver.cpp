@@ -45,9 +45,9 @@ bool ContactSolver::Measure(const Contact& c, float& separation, Vector2& normal
   if (loA.x > hiB.x + c.skin || loB.x > hiA.x + c.skin || loA.y > hiB.y + c.skin || loB.y > hiA.y + c.skin)
     return false;
   FloorContact contact;
-  const bool near = FloorContact::Between(shiftA == Vector2(0) ? *c.a.shape : c.a.shape->Offset(shiftA),
-                                          shiftB == Vector2(0) ? *c.b.shape : c.b.shape->Offset(shiftB), c.skin,
-                                          contact, false);
+  const bool near =
+      FloorContact::Between(shiftA == Vector2(0) ? *c.a.shape : c.a.shape->Offset(shiftA),
+                            shiftB == Vector2(0) ? *c.b.shape : c.b.shape->Offset(shiftB), c.skin, contact, false);
   if (!near) return false;
   separation = contact.separation - c.skin;
   normal = contact.normal;

@@ -23,13 +23,13 @@ class ContactSolver {
   };
   struct Contact {
     Side a, b;
-    float skin;          // how far apart the surfaces still touch
-    Vector2 normal;      // from a to b, at the start
-    bool touching;       // at the start
+    float skin;      // how far apart the surfaces still touch
+    Vector2 normal;  // from a to b, at the start
+    bool touching;   // at the start
     // Against a wall or kinematic body: the least separation past the skin allowed at the step's end. A
     // resting contact's slop, or less for a body placed deeper inside, which then comes out gradually.
     float floor;
-    float impulse = 0;   // the velocity pass's push so far
+    float impulse = 0;  // the velocity pass's push so far
   };
 
   ContactSolver();

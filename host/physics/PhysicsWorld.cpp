@@ -230,8 +230,7 @@ void PhysicsWorld::ReadBodies(float dt) {
 // ---- pairs ----
 
 SweepAndPrune::Box PhysicsWorld::BoxOf(const Collider& c) {
-  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr,
-                         !c.broken_};
+  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr, !c.broken_};
   // A dynamic body's box covers its whole move, so the solver sees what it runs into.
   if (c.body_ && c.body_->dynamic) {
     const Vector2 move = c.body_->sweep;

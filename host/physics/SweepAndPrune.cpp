@@ -12,7 +12,9 @@ SweepAndPrune::SweepAndPrune() {
   leaving_.reserve(256);
 }
 
-void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) { joining_.push_back({0, 0, 0, 0, &c, serial, Kind::Moving}); }
+void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) {
+  joining_.push_back({0, 0, 0, 0, &c, serial, Kind::Moving});
+}
 
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
 

@@ -59,7 +59,9 @@ struct ParticleBufferAllocator {
   ParticleBufferAllocator(const ParticleBufferAllocator<U>& other) noexcept : pool(other.pool) {}
   T* allocate(std::size_t n) { return static_cast<T*>(pool->Take(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { pool->Give(p, n * sizeof(T)); }
-  friend bool operator==(const ParticleBufferAllocator& a, const ParticleBufferAllocator& b) { return a.pool == b.pool; }
+  friend bool operator==(const ParticleBufferAllocator& a, const ParticleBufferAllocator& b) {
+    return a.pool == b.pool;
+  }
   ParticlePool* pool;
 };
 using ParticleBuffer = std::vector<Particle, ParticleBufferAllocator<Particle>>;

@@ -9,8 +9,7 @@ namespace {
 constexpr std::array<const char*, static_cast<std::size_t>(SpriteShape::Count)> kNames = {
     "none", "square",   "panel",  "frame",    "circle", "ring", "glow",  "spark", "star",  "key",      "heart",
     "coin", "sword",    "shield", "bolt",     "flame",  "plus", "cross", "check", "arrow", "triangle", "diamond",
-    "gear", "shuriken", "box",    "box_open", "lock",   "play", "bow",   "hat",   "spear",
-    "vignette"};
+    "gear", "shuriken", "box",    "box_open", "lock",   "play", "bow",   "hat",   "spear", "vignette"};
 }  // namespace
 
 Sprite Sprite::Named(std::string_view name) {

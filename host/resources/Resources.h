@@ -5,7 +5,7 @@
 #include <vector>
 
 struct PackedResource {
-  std::string_view name;   // file name without extension
+  std::string_view name;  // file name without extension
   std::string_view bytes;
 };
 

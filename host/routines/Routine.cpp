@@ -75,7 +75,7 @@ void* RoutinePromise::operator new(std::size_t size) {
     head = n->next;
     return n;
   }
-  return ::operator new(c * kClass);
+  return ::operator new(c* kClass);
 }
 
 void RoutinePromise::operator delete(void* p, std::size_t size) noexcept {

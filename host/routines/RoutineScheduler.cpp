@@ -177,8 +177,7 @@ void RoutineScheduler::ResumeFixed(std::uint64_t pass) {
 
 void RoutineScheduler::Compact() {
   if (deadInOrder_ * 2 < order_.size() + 16) return;
-  std::erase_if(order_, [&](const Ticket& t) {
-    return !slots_[t.slot].alive || slots_[t.slot].generation != t.generation;
-  });
+  std::erase_if(order_,
+                [&](const Ticket& t) { return !slots_[t.slot].alive || slots_[t.slot].generation != t.generation; });
   deadInOrder_ = 0;
 }

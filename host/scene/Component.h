@@ -70,13 +70,13 @@ class Component {
 
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;       // OnEnable delivered and no OnDisable since
+  bool live_ = false;  // OnEnable delivered and no OnDisable since
   bool started_ = false;
   bool queuedStart_ = false;  // waiting in the engine's list of components due a Start
   bool destroyed_ = false;
   std::uint8_t hooks_ = 0;
-  std::uint64_t armedPass_ = 0;  // frame passes numbered at or below this one skip it
-  std::uint32_t routines_ = 0xFFFFFFFFu;  // head of this component's routine list
+  std::uint64_t armedPass_ = 0;              // frame passes numbered at or below this one skip it
+  std::uint32_t routines_ = 0xFFFFFFFFu;     // head of this component's routine list
   std::uint32_t serviceSlot_ = 0xFFFFFFFFu;  // where a service's list holds it (a component is in one at most)
 };
 

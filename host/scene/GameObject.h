@@ -64,8 +64,8 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
-  bool live_ = false;       // hooks delivered as active in hierarchy
-  bool building_ = false;   // being built from a template: hooks wait until the build ends
+  bool live_ = false;      // hooks delivered as active in hierarchy
+  bool building_ = false;  // being built from a template: hooks wait until the build ends
   bool destroyed_ = false;
 };
 
@@ -116,8 +116,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
   for (const auto& c : components_)
     if (!c->destroyed_)
       if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  for (Transform* child : transform.children())
-    child->gameObject->GetComponentsInChildren<T>(out, includeInactive);
+  for (Transform* child : transform.children()) child->gameObject->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>

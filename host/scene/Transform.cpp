@@ -60,9 +60,7 @@ void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Math::Euler(d)); 
 Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation = Math::Euler(d); }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
@@ -112,15 +110,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   if (IsIdentity()) return inParent;
   const Vector3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
   auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-  return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y),
-          safeDiv(unrotated.z, localScale.z)};
+  return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
-  return glm::inverse(rotation()) * world;
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
 
 Vector3 Transform::TransformVector(const Vector3& local) const {
   return TransformPoint(local) - TransformPoint(Vector3(0));

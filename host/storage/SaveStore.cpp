@@ -25,8 +25,8 @@ std::string Schema() {
   std::string sql = "BEGIN;";
   for (std::string_view table : {kSaves, kPreferences})
     sql += "CREATE TABLE " + std::string(table) + " (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-  return sql + "PRAGMA application_id = " + std::string(kApplicationId) + "; PRAGMA user_version = " +
-         std::string(kVersion) + "; COMMIT;";
+  return sql + "PRAGMA application_id = " + std::string(kApplicationId) +
+         "; PRAGMA user_version = " + std::string(kVersion) + "; COMMIT;";
 }
 
 // Writes are rare (a wave cleared, a purchase, an advert paid), never per frame, so a full sync per commit is
@@ -86,10 +86,13 @@ Inspection Inspect(sqlite3* db) {
     if (!tables.contains(table)) return {Verdict::Invalid, "no table " + std::string(table)};
     // Without the key constraint every write adds a row and reads find the oldest: progress would reset.
     std::string columns;
-    const std::string sql = "SELECT group_concat(c, ',') FROM (SELECT name || ' ' || pk || ' ' || \"notnull\" AS c "
-                            "FROM pragma_table_info('" + std::string(table) + "') ORDER BY cid)";
+    const std::string sql =
+        "SELECT group_concat(c, ',') FROM (SELECT name || ' ' || pk || ' ' || \"notnull\" AS c "
+        "FROM pragma_table_info('" +
+        std::string(table) + "') ORDER BY cid)";
     if (auto failed = Exec(db, sql.c_str(), keep(columns))) return {Verdict::Unusable, *failed};
-    if (columns != kColumns) return {Verdict::Invalid, "table " + std::string(table) + " lacks the columns or the key of a store"};
+    if (columns != kColumns)
+      return {Verdict::Invalid, "table " + std::string(table) + " lacks the columns or the key of a store"};
   }
   return {Verdict::Valid, {}};
 }
@@ -135,16 +138,12 @@ SaveStore::Connection SaveStore::Open() {
   if (!db) return nullptr;
   Inspection inspection = Inspect(db.get());
   switch (inspection.verdict) {
-    case Verdict::Valid:
-      Configure(db.get());
-      return db;
-    case Verdict::Fresh:
-      return StartFresh(std::move(db));
+    case Verdict::Valid: Configure(db.get()); return db;
+    case Verdict::Fresh: return StartFresh(std::move(db));
     case Verdict::Invalid:
       if (!MoveAside(std::move(db), inspection.detail)) return nullptr;
       return StartFresh(OpenFile());
-    case Verdict::Unusable:
-      break;
+    case Verdict::Unusable: break;
   }
   ReportFailure("cannot be opened (" + inspection.detail + ")");
   return nullptr;
@@ -182,8 +181,8 @@ bool SaveStore::MoveAside(Connection db, std::string_view reason) {
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   if (error) {
-    ReportFailure("is not a valid store (" + std::string(reason) + ") and cannot be moved aside (" +
-                  error.message() + ")");
+    ReportFailure("is not a valid store (" + std::string(reason) + ") and cannot be moved aside (" + error.message() +
+                  ")");
     return false;
   }
   // The journal belongs to the old file; left in place, SQLite would replay it into the fresh store.

@@ -7,13 +7,10 @@
 namespace {
 // An empty view may have no data pointer, which SQLite would bind as NULL instead of empty text.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
-                    SQLITE_STATIC);
+  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-std::string Failure(std::string_view what, sqlite3* db) {
-  return std::string(what) + " (" + sqlite3_errmsg(db) + ")";
-}
+std::string Failure(std::string_view what, sqlite3* db) { return std::string(what) + " (" + sqlite3_errmsg(db) + ")"; }
 
 void Rewind(sqlite3_stmt* statement) {
   sqlite3_reset(statement);
@@ -59,8 +56,7 @@ StoreTable::StoreTable(SaveStore& store, std::string_view table)
 StoreTable::Statement StoreTable::Prepare(const std::string& sql) const {
   if (!store_.Handle()) return nullptr;
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(store_.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v3(store_.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
     store_.ReportFailure(Failure("cannot be used", store_.Handle()));
   return Statement(statement);
 }

@@ -8,9 +8,9 @@ struct TimeState {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
-  double scaledTime = 0;   // sum of scaled deltas
+  double scaledTime = 0;  // sum of scaled deltas
   double unscaledTime = 0;
-  double realtime = 0;     // real time since start-up (in headless runs, the sum of frame times)
+  double realtime = 0;  // real time since start-up (in headless runs, the sum of frame times)
   double fixedAccumulator = 0;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;

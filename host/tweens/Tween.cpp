@@ -220,8 +220,7 @@ int Rewind(const void* target) { return ForTarget(target, TweenEngine::TargetOp:
 bool IsTweening(const void* target) { return ForTarget(target, TweenEngine::TargetOp::Count) > 0; }
 int KillAll(bool complete) {
   TweenEngine* e = CurrentTweens();
-  return e ? e->ForTarget(nullptr, complete ? TweenEngine::TargetOp::KillCompleting : TweenEngine::TargetOp::Kill)
-           : 0;
+  return e ? e->ForTarget(nullptr, complete ? TweenEngine::TargetOp::KillCompleting : TweenEngine::TargetOp::Kill) : 0;
 }
 void Clear() {
   if (TweenEngine* e = CurrentTweens()) e->Clear();

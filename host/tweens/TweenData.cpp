@@ -78,8 +78,8 @@ void TweenData::Startup() {
     } else if (rotateMode == RotateMode::FastBeyond360) {
       change = end - start;
     } else {
-      change = {Math::DeltaAngle(start.x, end.x), Math::DeltaAngle(start.y, end.y),
-                Math::DeltaAngle(start.z, end.z), 0};
+      change = {Math::DeltaAngle(start.x, end.x), Math::DeltaAngle(start.y, end.y), Math::DeltaAngle(start.z, end.z),
+                0};
     }
     return;
   }

@@ -15,8 +15,8 @@ struct Channel {
   Getter<T> get;
   Setter<T> set;
 };
-using TweenChannel =
-    std::variant<std::monostate, Channel<float>, Channel<Vector2>, Channel<Vector3>, Channel<Color>, Channel<Quaternion>>;
+using TweenChannel = std::variant<std::monostate, Channel<float>, Channel<Vector2>, Channel<Vector3>, Channel<Color>,
+                                  Channel<Quaternion>>;
 
 enum class TweenKind : std::uint8_t {
   Value,     // start + change × ease

@@ -14,10 +14,14 @@ bool TweenEngine::Insert(const ::Sequence& seq, double at, const TweenHandle& tw
   TweenData* c = Find(tween);
   if (!s || !c) return false;
   const char* refusal = nullptr;
-  if (s->startupDone) refusal = "a sequence cannot change once it has started";
-  else if (c->kind == TweenKind::Sequence) refusal = "sequences do not nest";
-  else if (c->parent != TweenData::kNone) refusal = "the tween is already in a sequence";
-  else if (c->startupDone || c->elapsed > 0 || c->delayElapsed > 0) refusal = "a running tween cannot join a sequence";
+  if (s->startupDone)
+    refusal = "a sequence cannot change once it has started";
+  else if (c->kind == TweenKind::Sequence)
+    refusal = "sequences do not nest";
+  else if (c->parent != TweenData::kNone)
+    refusal = "the tween is already in a sequence";
+  else if (c->startupDone || c->elapsed > 0 || c->delayElapsed > 0)
+    refusal = "a running tween cannot join a sequence";
   if (refusal) {
     Log::Line(std::string("tween: ") + refusal);
     return false;

@@ -12,12 +12,9 @@ float Canvas::ScaleFactorFor(const ScreenState& s) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0) return 1;
   const float w = float(s.width) / referenceResolution.x, h = float(s.height) / referenceResolution.y;
   switch (screenMatchMode) {
-    case ScreenMatch::Expand:
-      return std::min(w, h);
-    case ScreenMatch::Shrink:
-      return std::max(w, h);
-    case ScreenMatch::MatchWidthOrHeight:
-      break;
+    case ScreenMatch::Expand: return std::min(w, h);
+    case ScreenMatch::Shrink: return std::max(w, h);
+    case ScreenMatch::MatchWidthOrHeight: break;
   }
   const float m = Math::Clamp01(matchWidthOrHeight);
   return std::exp2(std::log2(w) * (1 - m) + std::log2(h) * m);

@@ -15,7 +15,7 @@ Tween FadeTo(Graphic* g, float alpha, float duration) {
 
 Tween FillAmountTo(Image* image, float to, float duration) {
   return Tweens::To([image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); }, to,
-                     duration)
+                    duration)
       .SetTarget(image);
 }
 
@@ -26,13 +26,13 @@ Tween AnchorPosTo(RectTransform* r, Vector2 to, float duration) {
 
 Tween AnchorPosXTo(RectTransform* r, float to, float duration) {
   return Tweens::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, 0,
-                         duration)
+                        duration)
       .SetTarget(r);
 }
 
 Tween AnchorPosYTo(RectTransform* r, float to, float duration) {
   return Tweens::ToAxis([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, 1,
-                         duration)
+                        duration)
       .SetTarget(r);
 }
 

@@ -12,9 +12,9 @@ class RectTransform;
 class VideoPlayer : public Component {
  public:
   std::string clip;
-  Image* target = nullptr;        // the picture the clip plays on
+  Image* target = nullptr;         // the picture the clip plays on
   RectTransform* sweep = nullptr;  // the placeholder's moving bar, inside the picture (optional)
-  float sweepSeconds = 1.6f;      // one pass of the bar
+  float sweepSeconds = 1.6f;       // one pass of the bar
 
   void Play();
   void Stop();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -98,9 +98,9 @@ TEST(TwoCopies, TheSecondOnTheSameFolderSaysSoAndExitsWhileTheFirstPlaysOn) {
 
   Program second(with("1"));
   EXPECT_EQ(second.Wait(), 1);
-  EXPECT_EQ(Lines(second.Err()), std::vector<std::string>{"slashbound: another copy of the game is using " +
-                                                          data.Path().string() +
-                                                          "; close it or give another --data-dir"});
+  EXPECT_EQ(Lines(second.Err()),
+            std::vector<std::string>{"slashbound: another copy of the game is using " + data.Path().string() +
+                                     "; close it or give another --data-dir"});
   EXPECT_EQ(second.Out(), "");
 
   // The system drops the lock however the first copy ends.
@@ -112,7 +112,8 @@ TEST(TwoCopies, TheSecondOnTheSameFolderSaysSoAndExitsWhileTheFirstPlaysOn) {
 
 TEST(WriteErrors, AScreenshotToAFullDiskIsAFailure) {
   const TempFolder data;
-  Program program({{"--screenshot", "/dev/full", "--frames", "1", "--window", "64x64", "--data-dir", data.Path().string()}});
+  Program program(
+      {{"--screenshot", "/dev/full", "--frames", "1", "--window", "64x64", "--data-dir", data.Path().string()}});
   const int status = program.Wait();
   if (Contains(program.Err(), "no display") || Contains(program.Err(), "OpenGL") ||
       Contains(program.Err(), "no window"))
@@ -128,7 +129,8 @@ TEST(WriteErrors, ASummaryToAFullDiskIsAFailure) {
   setup.stdoutFile = "/dev/full";
   Program program(setup);
   EXPECT_EQ(program.Wait(), 1);
-  EXPECT_EQ(Lines(program.Err()), std::vector<std::string>{"slashbound: cannot write the output (No space left on device)"});
+  EXPECT_EQ(Lines(program.Err()),
+            std::vector<std::string>{"slashbound: cannot write the output (No space left on device)"});
 }
 
 TEST(BareEnvironment, SaysInOneLineWhereProgressIsKept) {
@@ -175,8 +177,8 @@ void ExpectACleanNextStart(const std::filesystem::path& folder) {
     EXPECT_EQ(DataManager::instance->Money, 10);
     EXPECT_EQ(DataManager::instance->StageIndex, 0);
   }
-  for (const char* key : {"StageIndex", "AttackLevel", "HPLevel", "SPLevel", "Money", "TutoCount", "RV_totalCount",
-                          "IS_totalCount"})
+  for (const char* key :
+       {"StageIndex", "AttackLevel", "HPLevel", "SPLevel", "Money", "TutoCount", "RV_totalCount", "IS_totalCount"})
     EXPECT_TRUE(SaveStore::Default().Saves().HasKey(key)) << key;
   SaveStore::CloseDefault();
   DataFolder::SetOverride({});

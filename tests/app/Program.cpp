@@ -31,9 +31,8 @@ Program::Program(const ProgramSetup& setup) {
   std::vector<char*> envp;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
-    const bool dropped = std::any_of(setup.unsetEnv.begin(), setup.unsetEnv.end(), [&](const std::string& name) {
-      return entry.starts_with(name + "=");
-    });
+    const bool dropped = std::any_of(setup.unsetEnv.begin(), setup.unsetEnv.end(),
+                                     [&](const std::string& name) { return entry.starts_with(name + "="); });
     if (!dropped) envp.push_back(*e);
   }
   envp.push_back(nullptr);

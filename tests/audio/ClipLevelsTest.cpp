@@ -61,14 +61,14 @@ TEST_P(ClipLevels, AreHeardForTheirLengthWithoutClipping) {
   EXPECT_LE(heard, c.longest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, ClipLevels,
-    testing::Values(ClipCase{"swing", 0.08, 0.25}, ClipCase{"hit", 0.1, 0.35}, ClipCase{"coin", 0.2, 0.6},
-                    ClipCase{"wave", 0.25, 0.6}, ClipCase{"charge", 0.4, 0.9}, ClipCase{"blast", 0.7, 1.5},
-                    ClipCase{"victory", 1.0, 2.0}, ClipCase{"defeat", 1.2, 2.3}, ClipCase{"button", 0.03, 0.12},
-                    ClipCase{"music_lobby", 10, 30}, ClipCase{"music_battle", 10, 30},
-                    ClipCase{"music_boss", 10, 30}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, ClipLevels,
+                         testing::Values(ClipCase{"swing", 0.08, 0.25}, ClipCase{"hit", 0.1, 0.35},
+                                         ClipCase{"coin", 0.2, 0.6}, ClipCase{"wave", 0.25, 0.6},
+                                         ClipCase{"charge", 0.4, 0.9}, ClipCase{"blast", 0.7, 1.5},
+                                         ClipCase{"victory", 1.0, 2.0}, ClipCase{"defeat", 1.2, 2.3},
+                                         ClipCase{"button", 0.03, 0.12}, ClipCase{"music_lobby", 10, 30},
+                                         ClipCase{"music_battle", 10, 30}, ClipCase{"music_boss", 10, 30}),
+                         [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 TEST(AudioCapture, SaysWhyTheFileCannotBeMade) {
   AudioCapture capture;

@@ -47,7 +47,8 @@ class PlayedStage : public testing::Test {
 TEST_F(PlayedStage, TryThenFailWithTheInstallDay) {
   PlayerMove& hero = *PlayerMove::instance;
   hero.PlayerGetDamage(hero.CurHP + 1000, nullptr);
-  ASSERT_TRUE(b.RunFor(1, [&] { return gm.revivePanel->activeSelf() && !Tweens::IsTweening(&gm.revivePanel->transform); }));
+  ASSERT_TRUE(
+      b.RunFor(1, [&] { return gm.revivePanel->activeSelf() && !Tweens::IsTweening(&gm.revivePanel->transform); }));
   b.Tap(gm.reviveNoBtn);
   ASSERT_TRUE(b.RunFor(2, [&] { return gm.LosePaper->activeSelf(); }));
   const std::vector<std::string> events = Events(b.dataFolder());

@@ -45,15 +45,14 @@ TEST_P(ArcherChoice, FollowsTheArchersOrder) {
   EXPECT_EQ(boss.status, c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArcherChoice,
-    testing::Values(ChoiceCase{"NothingUnlocked", -1, 5, Status::Chase},
-                    ChoiceCase{"FanNearerThan25", 0, 24.9f, Status::SpreadArrow},
-                    ChoiceCase{"NoFanAt25", 0, 25, Status::Chase},
-                    ChoiceCase{"DivingArrowsBeforeTheFan", 1, 5, Status::RandomArrow},
-                    ChoiceCase{"RingBeforeTheRest", 2, 5, Status::AroundArrow},
-                    ChoiceCase{"FullSPBarFirst", 3, 5, Status::Ult}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArcherChoice,
+                         testing::Values(ChoiceCase{"NothingUnlocked", -1, 5, Status::Chase},
+                                         ChoiceCase{"FanNearerThan25", 0, 24.9f, Status::SpreadArrow},
+                                         ChoiceCase{"NoFanAt25", 0, 25, Status::Chase},
+                                         ChoiceCase{"DivingArrowsBeforeTheFan", 1, 5, Status::RandomArrow},
+                                         ChoiceCase{"RingBeforeTheRest", 2, 5, Status::AroundArrow},
+                                         ChoiceCase{"FullSPBarFirst", 3, 5, Status::Ult}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The ten arrows leave 10 degrees apart, symmetric about where the hero stood as the fan was announced; the
 // hero in an arrow's path is hit once for the boss's damage. The fan then cools down for its cool-down.
@@ -168,7 +167,9 @@ TEST(ArcherUltimate, SixVolleysOfTwentyFour) {
   int flying = 0;
   for (GameObject* arrow : boss.UltArrowAttack) flying += arrow->activeSelf() ? 1 : 0;
   EXPECT_EQ(flying, 24) << "the first volley";
-  auto heading = [&](int n) { return boss.UltArrowAttack[static_cast<std::size_t>(n)]->GetComponent<UltArrowAttack>()->Heading; };
+  auto heading = [&](int n) {
+    return boss.UltArrowAttack[static_cast<std::size_t>(n)]->GetComponent<UltArrowAttack>()->Heading;
+  };
   for (int i = 1; i < 24; ++i) EXPECT_NEAR(heading(i) - heading(0), 15.0f * static_cast<float>(i), 1e-3f);
   a.Seconds(0.5f);
   // The second volley has flown one step less than the first's 25 steps: 25 degrees less turned, 10 more aimed.

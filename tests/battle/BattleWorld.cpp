@@ -4,7 +4,6 @@
 
 #include "battle/GameManager.h"
 #include "content/battle/BattleScene.h"
-#include "tests/battle/StandIns.h"
 #include "host/physics/Collider.h"
 #include "host/scene/GameObject.h"
 #include "host/storage/DataFolder.h"
@@ -12,6 +11,7 @@
 #include "host/time/Time.h"
 #include "host/tweens/Tween.h"
 #include "host/ui/RectTransform.h"
+#include "tests/battle/StandIns.h"
 
 BattleWorld::BattleWorld(SavedProgress progress, float frameTime, const SaveEdit& edit) {
   DataFolder::SetOverride(folder_.Path());
@@ -86,8 +86,7 @@ bool BattleWorld::WaitForStartPanelOf(int next) {
   // The start panel of the next small stage is ready once the hero's body is back on.
   return RunFor(12, [this, next] {
     return gm().StageSmallIndex == next && gm().Player->GetComponent<Collider>()->enabled() &&
-           !Tweens::IsTweening(gm().Paper->GetComponent<RectTransform>()) &&
-           gm().StartPanel->activeInHierarchy();
+           !Tweens::IsTweening(gm().Paper->GetComponent<RectTransform>()) && gm().StartPanel->activeInHierarchy();
   });
 }
 

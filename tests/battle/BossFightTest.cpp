@@ -115,15 +115,14 @@ TEST_P(BossChoice, FollowsTheKnightsOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BossChoice,
-    testing::Values(ChoiceCase{"NothingUnlocked", -1, 5, Status::Chase},
-                    ChoiceCase{"SweepAtFifteen", 0, 15, Status::SlashAround},
-                    ChoiceCase{"NoSweepBeyondFifteen", 0, 15.2f, Status::Chase},
-                    ChoiceCase{"ChargeBeforeSweep", 1, 5, Status::Dash},
-                    ChoiceCase{"PushBeforeTheRest", 2, 5, Status::Push},
-                    ChoiceCase{"FullSPBarFirst", 3, 5, Status::BlackHoleReady}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BossChoice,
+                         testing::Values(ChoiceCase{"NothingUnlocked", -1, 5, Status::Chase},
+                                         ChoiceCase{"SweepAtFifteen", 0, 15, Status::SlashAround},
+                                         ChoiceCase{"NoSweepBeyondFifteen", 0, 15.2f, Status::Chase},
+                                         ChoiceCase{"ChargeBeforeSweep", 1, 5, Status::Dash},
+                                         ChoiceCase{"PushBeforeTheRest", 2, 5, Status::Push},
+                                         ChoiceCase{"FullSPBarFirst", 3, 5, Status::BlackHoleReady}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RestCase {
   const char* name;
@@ -150,8 +149,7 @@ TEST_P(BossRest, AfterTheSkillTheRestIsWhatItSays) {
   EXPECT_TRUE(a.world().RunFor(1, [&] { return bool(boss.IsSkillOK[c.skill]); })) << "cooled down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, BossRest,
-                         testing::Values(RestCase{"Sweep", 0, 8}, RestCase{"Charge", 1, 10}),
+INSTANTIATE_TEST_SUITE_P(Skills, BossRest, testing::Values(RestCase{"Sweep", 0, 8}, RestCase{"Charge", 1, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The slash lands its damage on the boss with the hit-stop and the hit burst; the HP bar follows in 0.2 s.
@@ -169,7 +167,8 @@ TEST(BossDamage, TheSlashHurtsTheBossWithTheHitStop) {
   EXPECT_EQ(dealt, a.hero().Damage + static_cast<float>(gm.ComboInt / 5));
   EXPECT_EQ(Time::timeScale(), 0) << "hit-stop";
   bool burst = false;
-  for (GameObject* e : gm.EnemyHitEffect) burst = burst || (e->activeSelf() && glm::length(e->transform.position() - boss.transform->position()) < 0.01f);
+  for (GameObject* e : gm.EnemyHitEffect)
+    burst = burst || (e->activeSelf() && glm::length(e->transform.position() - boss.transform->position()) < 0.01f);
   EXPECT_TRUE(burst) << "the hit burst at the boss";
   a.Seconds(0.4f);
   EXPECT_NEAR(gm.BossHPFillImage->fillAmount(), boss.CurHP / boss.MaxHP, 1e-4f);

@@ -29,9 +29,10 @@ int LivePieces() {
   int live = 0;
   for (const auto& obj : Engine::Current().scenes.active()->objects()) {
     if (!obj->activeInHierarchy()) continue;
-    if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() || obj->GetComponent<BossDiveAttack>() ||
-        obj->GetComponent<BossHopAttack>() || obj->GetComponent<QuakeAttack>() || obj->GetComponent<RotateAttack>() ||
-        obj->GetComponent<SlashDownAttack>() || obj->GetComponent<SmashDownAttack>() || obj->GetComponent<WhirldWindAttack>())
+    if (obj->GetComponent<BossSkillReady>() || obj->GetComponent<BossFlyingAttack>() ||
+        obj->GetComponent<BossDiveAttack>() || obj->GetComponent<BossHopAttack>() || obj->GetComponent<QuakeAttack>() ||
+        obj->GetComponent<RotateAttack>() || obj->GetComponent<SlashDownAttack>() ||
+        obj->GetComponent<SmashDownAttack>() || obj->GetComponent<WhirldWindAttack>())
       ++live;
   }
   return live;
@@ -91,19 +92,14 @@ TEST_P(BossDiesMidSkill, OneVictoryAndNothingLeftLive) {
   EXPECT_EQ(DataManager::instance->StageIndex, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, BossDiesMidSkill,
-                         testing::Values(CancelCase{"ArcherFan", 1, 0, 0.5f, 0},
-                                         CancelCase{"ArcherFanArrowsFlying", 1, 0, 1, 0.2f},
-                                         CancelCase{"ArcherDivingArrows", 1, 1, 1, 0.4f},
-                                         CancelCase{"ArcherRing", 1, 2, 1.3f, 0},
-                                         CancelCase{"ArcherUltimateVolleys", 1, 3, 1, 0.8f},
-                                         CancelCase{"MageMeteorHops", 2, 0, 1, 0.6f},
-                                         CancelCase{"MageQuakeShocks", 2, 1, 1, 0.2f},
-                                         CancelCase{"MageBurstShots", 2, 2, 1, 0.4f},
-                                         CancelCase{"MageOrbs", 2, 3, 1, 0.6f},
-                                         CancelCase{"SpearSlashWaves", 3, 0, 1, 0.3f},
-                                         CancelCase{"SpearSlashSparks", 3, 0, 1, 1.4f},
-                                         CancelCase{"SpearSmashSeries", 3, 1, 1, 0.3f},
-                                         CancelCase{"SpearWhirlwind", 3, 2, 1, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Skills, BossDiesMidSkill,
+    testing::Values(CancelCase{"ArcherFan", 1, 0, 0.5f, 0}, CancelCase{"ArcherFanArrowsFlying", 1, 0, 1, 0.2f},
+                    CancelCase{"ArcherDivingArrows", 1, 1, 1, 0.4f}, CancelCase{"ArcherRing", 1, 2, 1.3f, 0},
+                    CancelCase{"ArcherUltimateVolleys", 1, 3, 1, 0.8f}, CancelCase{"MageMeteorHops", 2, 0, 1, 0.6f},
+                    CancelCase{"MageQuakeShocks", 2, 1, 1, 0.2f}, CancelCase{"MageBurstShots", 2, 2, 1, 0.4f},
+                    CancelCase{"MageOrbs", 2, 3, 1, 0.6f}, CancelCase{"SpearSlashWaves", 3, 0, 1, 0.3f},
+                    CancelCase{"SpearSlashSparks", 3, 0, 1, 1.4f}, CancelCase{"SpearSmashSeries", 3, 1, 1, 0.3f},
+                    CancelCase{"SpearWhirlwind", 3, 2, 1, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -92,7 +92,12 @@ const PartialSave kPartialSaves[] = {
     // What an interrupted first start of an older version left: the stage alone.
     {"StageAlone", {{"StageIndex", 0}}},
     {"EverythingButTheStage",
-     {{"AttackLevel", 3}, {"HPLevel", 4}, {"SPLevel", 5}, {"Money", 0}, {"TutoCount", 3}, {"RV_totalCount", 6},
+     {{"AttackLevel", 3},
+      {"HPLevel", 4},
+      {"SPLevel", 5},
+      {"Money", 0},
+      {"TutoCount", 3},
+      {"RV_totalCount", 6},
       {"IS_totalCount", 7}}},
 };
 
@@ -114,7 +119,8 @@ TEST(DataManagerAcrossScenes, TheFirstCopyStaysAndTheReopenedBattleStillRuns) {
   first->Money = 77;  // changed and not yet saved: the copy in the reopened scene must not reload it
   // A tween of the whole run (a music fade, say) crosses the scene change.
   bool crossed = false;
-  Tweens::DelayedCall(0.5f, [&crossed] { crossed = true; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&crossed] { crossed = true; }, true);
   b.world().Open(kBattleSceneName);
   EXPECT_EQ(DataManager::instance, first);
   EXPECT_FALSE(first->gameObject->destroyed());

@@ -150,13 +150,14 @@ TEST_P(DefeatAdverts, TheTripleAddsTwiceTheCoinsOnlyWhenTheAdvertPays) {
   EXPECT_FALSE(a.InLobby());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, DefeatAdverts,
-    testing::Values(TripleCase{70, AdOutcome::Pay}, TripleCase{0, AdOutcome::Pay}, TripleCase{70, AdOutcome::CloseEarly},
-                    TripleCase{70, AdOutcome::FailToDisplay}, TripleCase{70, AdOutcome::NotReady}),
-    [](const testing::TestParamInfo<TripleCase>& info) {
-      return std::string(AdOutcomeName(info.param.outcome)) + "With" + std::to_string(info.param.stageMoney);
-    });
+INSTANTIATE_TEST_SUITE_P(Outcomes, DefeatAdverts,
+                         testing::Values(TripleCase{70, AdOutcome::Pay}, TripleCase{0, AdOutcome::Pay},
+                                         TripleCase{70, AdOutcome::CloseEarly},
+                                         TripleCase{70, AdOutcome::FailToDisplay}, TripleCase{70, AdOutcome::NotReady}),
+                         [](const testing::TestParamInfo<TripleCase>& info) {
+                           return std::string(AdOutcomeName(info.param.outcome)) + "With" +
+                                  std::to_string(info.param.stageMoney);
+                         });
 
 // The home button works even in the frozen count-in, and nothing under its fade can be pressed any more.
 TEST(HomeButton, LeavesForTheLobbyBehindABlackFadeEvenWhileTimeStands) {

@@ -148,9 +148,10 @@ TEST(TutorialCaption, IsClearOfTheJoystickRing) {
   Vector3 text[4], ring[4];
   caption->GetComponent<RectTransform>()->GetWorldCorners(text);
   UIManager::instance->JoystickBack->GetComponent<RectTransform>()->GetWorldCorners(ring);
-  const bool apart = text[2].x <= ring[0].x || ring[2].x <= text[0].x || text[2].y <= ring[0].y || ring[2].y <= text[0].y;
-  EXPECT_TRUE(apart) << "caption from (" << text[0].x << ", " << text[0].y << ") to (" << text[2].x << ", "
-                     << text[2].y << "), ring from (" << ring[0].x << ", " << ring[0].y << ") to (" << ring[2].x
-                     << ", " << ring[2].y << ")";
+  const bool apart =
+      text[2].x <= ring[0].x || ring[2].x <= text[0].x || text[2].y <= ring[0].y || ring[2].y <= text[0].y;
+  EXPECT_TRUE(apart) << "caption from (" << text[0].x << ", " << text[0].y << ") to (" << text[2].x << ", " << text[2].y
+                     << "), ring from (" << ring[0].x << ", " << ring[0].y << ") to (" << ring[2].x << ", " << ring[2].y
+                     << ")";
 }
 }  // namespace

@@ -46,16 +46,16 @@ TEST_P(MageChoice, FollowsTheMagesOrder) {
   EXPECT_EQ(boss.status, c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MageChoice,
-    testing::Values(ChoiceCase{"NothingUnlocked", {}, false, 5, Status::Chase},
-                    ChoiceCase{"MeteorNearerThan35", {0}, false, 34.9f, Status::Meteor},
-                    ChoiceCase{"NoMeteorAt35", {0}, false, 35, Status::Chase},
-                    ChoiceCase{"QuakeBeforeMeteorNearerThan30", {0, 1}, false, 29.9f, Status::Quake},
-                    ChoiceCase{"OnlyTheMeteorFrom30", {0, 1}, false, 30, Status::Meteor},
-                    ChoiceCase{"BurstAtAnyDistance", {0, 1, 2}, false, 60, Status::Burst},
-                    ChoiceCase{"FullSPBarFirst", {0, 1, 2}, true, 5, Status::Rotate}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MageChoice,
+                         testing::Values(ChoiceCase{"NothingUnlocked", {}, false, 5, Status::Chase},
+                                         ChoiceCase{"MeteorNearerThan35", {0}, false, 34.9f, Status::Meteor},
+                                         ChoiceCase{"NoMeteorAt35", {0}, false, 35, Status::Chase},
+                                         ChoiceCase{
+                                             "QuakeBeforeMeteorNearerThan30", {0, 1}, false, 29.9f, Status::Quake},
+                                         ChoiceCase{"OnlyTheMeteorFrom30", {0, 1}, false, 30, Status::Meteor},
+                                         ChoiceCase{"BurstAtAnyDistance", {0, 1, 2}, false, 60, Status::Burst},
+                                         ChoiceCase{"FullSPBarFirst", {0, 1, 2}, true, 5, Status::Rotate}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The big meteor falls on where the hero stood and hurts them there; it breaks into ten small markings within 30
 // of its landing point along each axis, and each small meteor hops up and lands on its own marking 2 s later.

@@ -48,16 +48,20 @@ struct Granted {
 
   static Granted Of(GameManager& gm) {
     const PlayerMove& hero = *PlayerMove::instance;
-    return {gm.buffSwordIndex, gm.buffShieldInt, gm.draonEffectIndex, hero.ElectricPower, hero.SwordPower,
-            hero.Damage, hero.MaxHP};
+    return {gm.buffSwordIndex, gm.buffShieldInt, gm.draonEffectIndex, hero.ElectricPower,
+            hero.SwordPower,   hero.Damage,      hero.MaxHP};
   }
   // The one kind that changed between the two, or -1. The heal leaves no trace here; it is never offered on
   // the first small stage, where these spins run.
   static int Kind(const Granted& before, const Granted& after) {
-    const std::array<bool, 8> changed = {
-        after.blades != before.blades,       after.shield != before.shield,       after.damage != before.damage,
-        after.maxHP != before.maxHP,         false,                               after.dragons != before.dragons,
-        after.lightning != before.lightning, after.swordSize != before.swordSize};
+    const std::array<bool, 8> changed = {after.blades != before.blades,
+                                         after.shield != before.shield,
+                                         after.damage != before.damage,
+                                         after.maxHP != before.maxHP,
+                                         false,
+                                         after.dragons != before.dragons,
+                                         after.lightning != before.lightning,
+                                         after.swordSize != before.swordSize};
     if (std::count(changed.begin(), changed.end(), true) != 1) return -1;
     return static_cast<int>(std::find(changed.begin(), changed.end(), true) - changed.begin());
   }
@@ -177,7 +181,7 @@ TEST(Roulette, TheWonBuffIsNamedAndItsSlotRinged) {
   ASSERT_TRUE(b.RunFor(3, [&] { return gm.buffWonObj->activeSelf(); }));
   const int kind = Granted::Kind(before, Granted::Of(gm));
   ASSERT_NE(kind, -1);
-  static constexpr const char* kNames[] = {"BLADES!", "SHIELD!", "POWER UP!", "HEALTH UP!",
+  static constexpr const char* kNames[] = {"BLADES!",    "SHIELD!", "POWER UP!",  "HEALTH UP!",
                                            "FULL HEAL!", "DRAGON!", "LIGHTNING!", "BIG SWORD!"};
   EXPECT_EQ(gm.buffWonTxt->text, kNames[kind]);
   EXPECT_EQ(gm.buffWonIcon->sprite.shape, gm.buffSprite[kind].shape);
@@ -323,8 +327,7 @@ TEST_P(SlotDraw, FillsFourDifferentAllowedKinds) {
     ASSERT_EQ(gm.buffIndex.size(), 4u);
     const std::set<int> kinds(gm.buffIndex.begin(), gm.buffIndex.end());
     ASSERT_EQ(kinds.size(), 4u);
-    for (int slot = 0; slot < 4; ++slot)
-      ASSERT_EQ(gm.buffImage[slot]->sprite, gm.buffSprite[gm.buffIndex[slot]]);
+    for (int slot = 0; slot < 4; ++slot) ASSERT_EQ(gm.buffImage[slot]->sprite, gm.buffSprite[gm.buffIndex[slot]]);
     seen.insert(kinds.begin(), kinds.end());
   }
   EXPECT_EQ(seen.count(kHeal) == 1, c.healOffered);

@@ -67,8 +67,8 @@ TEST_P(HostileSave, EveryKeyLoadsInRangeWithALineNamingItAndAWavePlays) {
   LogRecorder log;
   BattleWorld b({}, 1.0f / 60.0f, [&c](const std::filesystem::path& file) { WriteEveryKey(file, c); });
   const DataManager& data = *DataManager::instance;
-  const int32_t* fields[] = {&data.StageIndex, &data.AttackLevel,   &data.HPLevel,       &data.SPLevel,
-                             &data.Money,      &data.TutoCount, &data.RV_totalCount, &data.IS_totalCount};
+  const int32_t* fields[] = {&data.StageIndex, &data.AttackLevel, &data.HPLevel,       &data.SPLevel,
+                             &data.Money,      &data.TutoCount,   &data.RV_totalCount, &data.IS_totalCount};
   std::size_t mended = 0;
   for (std::size_t i = 0; i < std::size(kKeys); ++i) {
     EXPECT_EQ(*fields[i], c.loaded[i]) << kKeys[i];

@@ -89,7 +89,8 @@ TEST(SpearSlash, FiveWavesThatBurstIntoSparksAtTheWalls) {
   }
   a.Seconds(3.2f);
   for (GameObject* lane : boss.SlashDownReady)
-    for (GameObject* spark : lane->GetComponent<SlashDownReady>()->AttackEffect->GetComponent<SlashDownAttack>()->ParticleAttack)
+    for (GameObject* spark :
+         lane->GetComponent<SlashDownReady>()->AttackEffect->GetComponent<SlashDownAttack>()->ParticleAttack)
       EXPECT_FALSE(spark->activeSelf()) << "landed and home";
 }
 

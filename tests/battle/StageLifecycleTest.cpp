@@ -171,10 +171,9 @@ TEST_P(LightRows, FollowTheArenaOfTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, LightRows,
-                         testing::Values(LightCase{1, 0, 0}, LightCase{1, 1, 0}, LightCase{1, 5, 0},
-                                         LightCase{2, 0, 0}, LightCase{2, 1, 1}, LightCase{2, 4, 0},
-                                         LightCase{2, 7, 1}, LightCase{3, 3, 0}, LightCase{3, 4, 1},
-                                         LightCase{3, 2, -1}, LightCase{3, 5, -1}),
+                         testing::Values(LightCase{1, 0, 0}, LightCase{1, 1, 0}, LightCase{1, 5, 0}, LightCase{2, 0, 0},
+                                         LightCase{2, 1, 1}, LightCase{2, 4, 0}, LightCase{2, 7, 1}, LightCase{3, 3, 0},
+                                         LightCase{3, 4, 1}, LightCase{3, 2, -1}, LightCase{3, 5, -1}),
                          [](const auto& info) {
                            return std::to_string(info.param.templates) + "TemplatesStage" +
                                   std::to_string(info.param.stage);

@@ -72,9 +72,8 @@ TEST_F(KnockBack, WallBouncesReplaceOneComponentByTheWallsTurn) {
   };
   // Friction 0.5: the push is 1 + 4, or 10 + 4 for the enemy's.
   const Case cases[] = {
-      {0, false, {3, 0, 2}, {3, 0, -5}},   {0, false, {3, 0, -2}, {3, 0, 5}},
-      {90, false, {3, 0, 2}, {-5, 0, 2}},  {0, true, {3, 0, 2}, {3, 0, -14}},
-      {90, true, {-3, 0, 2}, {14, 0, 2}},
+      {0, false, {3, 0, 2}, {3, 0, -5}}, {0, false, {3, 0, -2}, {3, 0, 5}},  {90, false, {3, 0, 2}, {-5, 0, 2}},
+      {0, true, {3, 0, 2}, {3, 0, -14}}, {90, true, {-3, 0, 2}, {14, 0, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "yaw " << c.wallYaw << (c.enemyPush ? " enemy" : " combatant"));

@@ -65,7 +65,7 @@ TEST_F(Markings, SwordMarkingSparesAPlayerOutsideItsHalfAngle) {
     float yaw, bearing;
     bool hurt;
   };
-  const Case cases[] = {{0, 0, true},    {0, 40, true},   {0, -40, true}, {0, 50, false},   {0, -90, false},
+  const Case cases[] = {{0, 0, true},    {0, 40, true},   {0, -40, true}, {0, 50, false},  {0, -90, false},
                         {0, 180, false}, {90, 100, true}, {90, 0, false}, {350, 10, true}, {350, 60, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << ", bearing " << c.bearing);

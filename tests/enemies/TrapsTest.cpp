@@ -97,8 +97,8 @@ class Traps : public ::testing::Test {
 struct BounceCase {
   const char* name;
   const char* tag;
-  float wallYaw;      // the wall's turn; its face looks along -x turned by this
-  float incidence;    // degrees between the heading and the face's inward direction
+  float wallYaw;    // the wall's turn; its face looks along -x turned by this
+  float incidence;  // degrees between the heading and the face's inward direction
   bool bounces;
   friend void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 };

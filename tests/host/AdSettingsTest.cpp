@@ -81,15 +81,15 @@ TEST_P(AdSettingsRefused, KeepsTheDefaultAndSaysWhichSetting) {
       << "the value itself is not repeated: " << log.Lines()[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, AdSettingsRefused,
-    ::testing::Values(BadValue{"ads.fill = 1.5", "ads.fill"}, BadValue{"ads.fill = lots", "ads.fill"},
-                      BadValue{"ads.load_delay = -2", "ads.load_delay"},
-                      BadValue{"ads.load_delay = nan", "ads.load_delay"},
-                      BadValue{"ads.fail_load = maybe", "ads.fail_load"},
-                      BadValue{"ads.rewarded_unit = 0123456789ABCDEF", "ads.rewarded_unit"},
-                      BadValue{"ads.sdk_key = secret-but-short", "ads.sdk_key"},
-                      BadValue{"ads.fil = 0.5", "ads.fil"}, BadValue{"ads.fill 0.5", "line 1"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Values, AdSettingsRefused,
+                         ::testing::Values(BadValue{"ads.fill = 1.5", "ads.fill"},
+                                           BadValue{"ads.fill = lots", "ads.fill"},
+                                           BadValue{"ads.load_delay = -2", "ads.load_delay"},
+                                           BadValue{"ads.load_delay = nan", "ads.load_delay"},
+                                           BadValue{"ads.fail_load = maybe", "ads.fail_load"},
+                                           BadValue{"ads.rewarded_unit = 0123456789ABCDEF", "ads.rewarded_unit"},
+                                           BadValue{"ads.sdk_key = secret-but-short", "ads.sdk_key"},
+                                           BadValue{"ads.fil = 0.5", "ads.fil"}, BadValue{"ads.fill 0.5", "line 1"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

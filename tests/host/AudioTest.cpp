@@ -5,8 +5,8 @@
 
 #include "host/audio/AudioClips.h"
 #include "host/audio/AudioMixer.h"
-#include "host/audio/PackedClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/audio/PackedClip.h"
 #include "host/log/Log.h"
 #include "tests/support/TestWorld.h"
 
@@ -93,8 +93,8 @@ TEST(AudioClipsTest, MadeOnceFromTheFirstRecipeAndFailuresAreReported) {
   EXPECT_EQ(AudioClips::Get("test_broken"), nullptr);
   EXPECT_EQ(AudioClips::Get("test_broken"), nullptr);
   Log::SetSink({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"no audio clip named \"kazoo\"",
-                                             "audio clip \"test_broken\" could not be made"}))
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"no audio clip named \"kazoo\"", "audio clip \"test_broken\" could not be made"}))
       << "a clip that cannot be made is reported once";
 }
 
@@ -131,7 +131,8 @@ TEST(PackedClipTest, RefusesWhatIsNotAPackedClipOfTheEnginesRate) {
   const PackCase cases[] = {
       {"Empty", "", "not a packed clip"},
       {"Text", "MaxHP,Damage\n1,2\n", "not a packed clip"},
-      {"OtherRate", PackedClip::Pack(std::vector<float>(10, 0.1f), 44100), "packed at 44100 Hz, the engine plays 22050"},
+      {"OtherRate", PackedClip::Pack(std::vector<float>(10, 0.1f), 44100),
+       "packed at 44100 Hz, the engine plays 22050"},
       {"Cut", good.substr(0, good.size() - 1), "holds 4 bytes for 10 samples"},
       {"BadStep", good.substr(0, 12) + std::string("\x59\0\0\0", 4) + good.substr(16), "starts at step 89 of 89"},
   };

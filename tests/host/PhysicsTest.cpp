@@ -383,7 +383,8 @@ TEST_F(PhysicsTest, FastBodiesStopAtThinWallsInsteadOfPassingThrough) {
     const char* what;
     float speed;  // per second; a step is 0.02 s
     float thickness;
-  } cases[] = {{"twice its width per step", 50, 0.2f}, {"ten times its width per step", 250, 0.2f},
+  } cases[] = {{"twice its width per step", 50, 0.2f},
+               {"ten times its width per step", 250, 0.2f},
                {"dash into a sliver", 90, 0.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -535,8 +536,8 @@ TEST_F(PhysicsTest, ACrowdDrivenIntoACornerHoldsApart) {
   Block("wallZ", {10, 0, -0.5f}, {22, 2, 1}, 9, "Wall");
   std::vector<GameObject*> crowd;
   for (int i = 0; i < 40; ++i) {
-    GameObject* o = Ball("c" + std::to_string(i), {2.0f + 1.3f * (i % 8), 0, 2.0f + 1.3f * (i / 8)}, 0.5f,
-                         Body::Dynamic);
+    GameObject* o =
+        Ball("c" + std::to_string(i), {2.0f + 1.3f * (i % 8), 0, 2.0f + 1.3f * (i / 8)}, 0.5f, Body::Dynamic);
     o->AddComponent<Chase>();
     crowd.push_back(o);
   }

@@ -235,10 +235,11 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
     if (k == "made in a scaled tween") Tweens::DelayedCall(0.05f, make);
     if (k == "made in a real-time tween") Tweens::DelayedCall(0.05f, make, true);
     if (k == "made by a routine") runner->StartCoroutine(runner->Then(make));
-    if (k == "woken from a pool") phases->inUpdate = [&] {
-      pooled->SetActive(true);
-      made = pooled->GetComponent<WaitsOnEnable>();
-    };
+    if (k == "woken from a pool")
+      phases->inUpdate = [&] {
+        pooled->SetActive(true);
+        made = pooled->GetComponent<WaitsOnEnable>();
+      };
     for (int f = 0; f < 30 && !(made && made->ended >= 0); ++f) world.Step();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ended - made->began, 6);

@@ -70,8 +70,8 @@ TEST_F(SimulatedNetwork, ARewardedAdvertPaysWhenItsCountdownEndsThenClosesByItse
   EXPECT_EQ(net.card()->caption(), "REWARD EARNED");
   world.StepSeconds(SimulatedAdNetwork::kLinger);
   EXPECT_FALSE(net.card()->shown());
-  EXPECT_EQ(reports.lines, (std::vector<std::string>{"initialized", "rewarded loaded", "rewarded displayed",
-                                                     "reward 1", "rewarded hidden"}));
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"initialized", "rewarded loaded", "rewarded displayed", "reward 1",
+                                                     "rewarded hidden"}));
   EXPECT_FALSE(net.IsRewardedAdReady()) << "one advert per load";
 }
 

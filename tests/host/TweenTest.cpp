@@ -38,9 +38,9 @@ TEST(Tween, EveryEaseStartsAtZeroAndEndsAtOne) {
   struct Mid {
     Ease ease;
     float t, expected;
-  } mids[] = {{Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-              {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutBounce, 0.5f, 0.765625f},
-              {Ease::InOutSine, 0.5f, 0.5f},      {Ease::OutExpo, 0.1f, 0.5f}};
+  } mids[] = {{Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+              {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutSine, 0.5f, 0.5f},
+              {Ease::OutExpo, 0.1f, 0.5f}};
   for (const Mid& m : mids) EXPECT_NEAR(Easing::Evaluate(m.ease, m.t), m.expected, 1e-5f) << int(m.ease);
   // Back overshoots by the standard 10% with the overshoot 1.70158.
   float peak = 0;
@@ -50,9 +50,15 @@ TEST(Tween, EveryEaseStartsAtZeroAndEndsAtOne) {
 
 TEST(Tween, EachKindLandsExactlyOnItsEndAtItsDuration) {
   const KindCase cases[] = {
-      {"LocalMoveTo", 0.5f, [](Transform* t, Values&) { return LocalMoveTo(t, {1, 2, 3}, 0.5f); },
+      {"LocalMoveTo", 0.5f,
+       [](Transform* t, Values&) {
+         return LocalMoveTo(t, {1, 2, 3}, 0.5f);
+       },
        [](Transform* t, const Values&) { return glm::length(t->localPosition - Vector3(1, 2, 3)); }},
-      {"MoveTo under a parent", 0.5f, [](Transform* t, Values&) { return MoveTo(t, {4, 5, 6}, 0.5f); },
+      {"MoveTo under a parent", 0.5f,
+       [](Transform* t, Values&) {
+         return MoveTo(t, {4, 5, 6}, 0.5f);
+       },
        [](Transform* t, const Values&) {
          const float d = glm::length(t->position() - Vector3(4, 5, 6));
          return d < 1e-5f ? 0 : d;
@@ -63,9 +69,15 @@ TEST(Tween, EachKindLandsExactlyOnItsEndAtItsDuration) {
        [](Transform* t, const Values&) { return glm::length(t->localScale - Vector3(3)); }},
       {"ScaleXTo", 0.5f, [](Transform* t, Values&) { return ScaleXTo(t, 0.0f, 0.5f); },
        [](Transform* t, const Values&) { return glm::length(t->localScale - Vector3(0, 1, 1)); }},
-      {"LocalRotateTo", 0.5f, [](Transform* t, Values&) { return LocalRotateTo(t, {45, 0, 0}, 0.5f); },
+      {"LocalRotateTo", 0.5f,
+       [](Transform* t, Values&) {
+         return LocalRotateTo(t, {45, 0, 0}, 0.5f);
+       },
        [](Transform* t, const Values&) { return AngleBetween(t->localRotation, Math::Euler(45, 0, 0)); }},
-      {"RotateTo", 0.5f, [](Transform* t, Values&) { return RotateTo(t, {0, 200, 0}, 0.5f); },
+      {"RotateTo", 0.5f,
+       [](Transform* t, Values&) {
+         return RotateTo(t, {0, 200, 0}, 0.5f);
+       },
        [](Transform* t, const Values&) {
          const float a = AngleBetween(t->rotation(), Math::Euler(0, 200, 0));
          return a < 0.05f ? 0 : a;
@@ -146,11 +158,11 @@ TEST(Tween, LoopsRestartGoBackAndForthOrAddUp) {
     float at, expected;
     bool active;
   } cases[] = {
-      {LoopType::Restart, 2, 0.625f, 0.25f, true}, {LoopType::Restart, 2, 1.0f, 1.0f, false},
-      {LoopType::Yoyo, 2, 0.25f, 0.5f, true},      {LoopType::Yoyo, 2, 0.625f, 0.75f, true},
-      {LoopType::Yoyo, 2, 1.0f, 0.0f, false},      {LoopType::Yoyo, 3, 1.5f, 1.0f, false},
+      {LoopType::Restart, 2, 0.625f, 0.25f, true},     {LoopType::Restart, 2, 1.0f, 1.0f, false},
+      {LoopType::Yoyo, 2, 0.25f, 0.5f, true},          {LoopType::Yoyo, 2, 0.625f, 0.75f, true},
+      {LoopType::Yoyo, 2, 1.0f, 0.0f, false},          {LoopType::Yoyo, 3, 1.5f, 1.0f, false},
       {LoopType::Incremental, 2, 0.625f, 1.25f, true}, {LoopType::Incremental, 2, 1.0f, 2.0f, false},
-      {LoopType::Yoyo, -1, 10.25f, 0.5f, true},    {LoopType::Restart, -1, 100.125f, 0.25f, true},
+      {LoopType::Yoyo, -1, 10.25f, 0.5f, true},        {LoopType::Restart, -1, 100.125f, 0.25f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.type)) + " x" + std::to_string(c.loops) + " at " + std::to_string(c.at));
@@ -175,7 +187,8 @@ TEST(Tween, RealTimeTweensRunWhileTheGameIsFrozen) {
   bool called = false;
   const Tween scaled = LocalMoveXTo(&o->transform, 5, 0.5f);
   const Tween real = Tweens::To([&] { return fov; }, [&](float x) { fov = x; }, 15, 0.5f).SetUpdate(true);
-  Tweens::DelayedCall(0.5f, [&] { called = true; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { called = true; }, true);
   w.SetTimeScale(0);
   w.StepSeconds(0.6f);
   EXPECT_EQ(fov, 15);

@@ -33,8 +33,8 @@ struct PoseCase {
 
 TEST(Townspeople, StayersTakeTheirPoseWithStandingFirstAndNeverMove) {
   const PoseCase cases[] = {
-      {true, false, false, 8}, {false, true, false, 9}, {false, false, true, 10}, {true, true, false, 8},
-      {false, true, true, 9},
+      {true, false, false, 8}, {false, true, false, 9}, {false, false, true, 10},
+      {true, true, false, 8},  {false, true, true, 9},
   };
   for (const PoseCase& c : cases) {
     TestWorld world;

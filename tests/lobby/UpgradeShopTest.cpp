@@ -108,9 +108,9 @@ TEST(UpgradeShop, ALevelAtTheTopIsCoveredAndATapBuysNothing) {
 struct LookCase {
   const char* name;
   int index;
-  int level;            // before the purchase
-  bool levelUp;         // the level-up effect plays
-  int weapon, armor;    // tiers worn afterwards
+  int level;          // before the purchase
+  bool levelUp;       // the level-up effect plays
+  int weapon, armor;  // tiers worn afterwards
 };
 
 void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
@@ -136,15 +136,13 @@ TEST_P(NewLooks, TheLevelUpEffectPlaysOnlyForANewWeaponOrArmour) {
   EXPECT_EQ(shop.char_Armor->sharedMaterial(), DataManager::instance->armorMaterial[c.armor]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Milestones, NewLooks,
-                         testing::Values(LookCase{"AttackToLevel4", 0, 3, true, 1, 0},
-                                         LookCase{"AttackToLevel5", 0, 4, false, 1, 0},
-                                         LookCase{"AttackBeyondTheLastWeapon", 0, 23, false, 4, 0},
-                                         LookCase{"HealthToLevel4", 1, 3, true, 0, 1},
-                                         LookCase{"HealthToLevel9", 1, 8, true, 0, 2},
-                                         LookCase{"SPToLevel4", 2, 3, false, 0, 0},
-                                         LookCase{"SPToLevel9", 2, 8, false, 0, 0}),
-                         [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Milestones, NewLooks,
+    testing::Values(LookCase{"AttackToLevel4", 0, 3, true, 1, 0}, LookCase{"AttackToLevel5", 0, 4, false, 1, 0},
+                    LookCase{"AttackBeyondTheLastWeapon", 0, 23, false, 4, 0},
+                    LookCase{"HealthToLevel4", 1, 3, true, 0, 1}, LookCase{"HealthToLevel9", 1, 8, true, 0, 2},
+                    LookCase{"SPToLevel4", 2, 3, false, 0, 0}, LookCase{"SPToLevel9", 2, 8, false, 0, 0}),
+    [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST(UpgradeShop, PurchasesSurviveARestartAndTheEffectsAreReusedInTurn) {
   LobbyWorld lobby;

@@ -62,8 +62,8 @@ TEST_F(InstallDay, CountsCalendarDaysSinceTheFirstRun) {
       {first, At(2026, 3, 9, 23, 59, 59), 0},
       {first, At(2026, 3, 10, 0, 1), 1},  // two minutes later, the next calendar day
       {first, At(2026, 3, 19, 12, 0), 10},
-      {first, At(2026, 3, 8, 12, 0), 0},   // clock set back less than a day before the stamp
-      {first, At(2026, 3, 7, 0, 0), -2},   // two days back
+      {first, At(2026, 3, 8, 12, 0), 0},  // clock set back less than a day before the stamp
+      {first, At(2026, 3, 7, 0, 0), -2},  // two days back
   };
   for (const LaterRun& run : runs) {
     SaveStore::Default().Preferences().DeleteKey("retentionStamp");

@@ -60,7 +60,8 @@ TEST_F(Promotion, PlaysADrawnGameAndOpensItsLink) {
 // Without a link for this platform, or without games at all, the pictures go; a tap then opens nothing.
 TEST_F(Promotion, NoLinkToShowHidesThePictures) {
   Device::SetPlatform("android");
-  const CPVideoList noAndroidLinks{{{"a", "https://example.com/ios", "", "a"}, {"b", "https://example.com/ios", "", "b"}}};
+  const CPVideoList noAndroidLinks{
+      {{"a", "https://example.com/ios", "", "a"}, {"b", "https://example.com/ios", "", "b"}}};
   for (const CPVideoList& videos : {noAndroidLinks, CPVideoList{}}) {
     CPButton& button = Show(videos);
     EXPECT_FALSE(PicturesShown(button));
@@ -102,7 +103,8 @@ TEST_F(Promotion, ThePackedListHasGamesWithLinks) {
 TEST(LinksTest, OnlyWebLinksReachTheOpener) {
   std::vector<std::string> opened;
   Links::SetOpener([&](const std::string& url) { opened.push_back(url); });
-  for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://x y", "-h"}) EXPECT_FALSE(Links::Open(bad)) << bad;
+  for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://x y", "-h"})
+    EXPECT_FALSE(Links::Open(bad)) << bad;
   EXPECT_TRUE(Links::Open("http://example.com/a?b=c"));
   EXPECT_EQ(opened, std::vector<std::string>{"http://example.com/a?b=c"});
   Links::SetOpener(nullptr);

@@ -7,9 +7,9 @@
 #include "content/hero/BuffEffects.h"
 #include "host/animation/Animator.h"
 #include "host/physics/SphereCollider.h"
+#include "player/ElectricBuff.h"
 #include "player/dragonMissile.h"
 #include "player/draonEffect.h"
-#include "player/ElectricBuff.h"
 #include "tests/player/HeroWorld.h"
 #include "tests/player/TargetDummy.h"
 
@@ -186,7 +186,9 @@ TEST_F(BuffEffects, AMissileWhoseTargetDiesInFlightVanishesWithoutBursting) {
 struct InTheWay {
   const char* tag;
   bool bursts;
-  friend void PrintTo(const InTheWay& c, std::ostream* os) { *os << c.tag << (c.bursts ? " bursts it" : " lets it by"); }
+  friend void PrintTo(const InTheWay& c, std::ostream* os) {
+    *os << c.tag << (c.bursts ? " bursts it" : " lets it by");
+  }
 };
 class MissileInTheWay : public BuffEffects, public ::testing::WithParamInterface<InTheWay> {};
 
@@ -209,8 +211,7 @@ TEST_P(MissileInTheWay, BurstsOnlyOnWhatItMayHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, MissileInTheWay,
-                         ::testing::Values(InTheWay{"Wall", true}, InTheWay{"Obj", false},
-                                           InTheWay{"Player", false}),
+                         ::testing::Values(InTheWay{"Wall", true}, InTheWay{"Obj", false}, InTheWay{"Player", false}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(BuffEffects, TheHerosDeathForGoodPutsBladesAndDragonsAway) {

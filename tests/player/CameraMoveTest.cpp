@@ -60,7 +60,8 @@ TEST_F(CameraFollow, ChaseSitsHalfwayThenGlidesBackInAFifthOfASecond) {
   camera.ChaseObjCamera(wave, 1.3f);
   world.w.Step();
   const Vector3 hero = world.hero->transform.position();
-  EXPECT_TRUE(Near(world.cameraObj->transform.position(), (hero + wave->transform.position()) * 0.5f + camera.vec3temp));
+  EXPECT_TRUE(
+      Near(world.cameraObj->transform.position(), (hero + wave->transform.position()) * 0.5f + camera.vec3temp));
   world.w.StepSeconds(1.3f);
   EXPECT_TRUE(camera.IsCameraLock);
   EXPECT_EQ(camera.ChaseObj, nullptr);

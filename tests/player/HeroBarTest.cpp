@@ -3,16 +3,16 @@
 #include "battle/HPMyScript.h"
 #include "battle/HitIndicator.h"
 #include "host/animation/Animator.h"
-#include "host/ui/Image.h"
 #include "host/render/Camera.h"
+#include "host/ui/Image.h"
 #include "tests/player/HeroWorld.h"
 
 namespace {
 
 // Where the bar belongs in this frame's picture: over the hero's head.
 Vector2 OverHead(HeroWorld& world) {
-  const Vector3 s = world.cameraObj->GetComponent<Camera>()->WorldToScreenPoint(world.hero->transform.position() +
-                                                                               Vector3(0, 5, 0));
+  const Vector3 s =
+      world.cameraObj->GetComponent<Camera>()->WorldToScreenPoint(world.hero->transform.position() + Vector3(0, 5, 0));
   return {s.x, s.y};
 }
 
@@ -25,7 +25,8 @@ TEST(HeroBar, StaysOverTheHeroThroughCameraMovesAndADash) {
   GameObject* bar = world.w.Find("HeroBar");
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(bar->GetComponent<HPMyScript>(), nullptr);
-  auto follows = [&](const char* phase, int frames, const std::function<void()>& each = [] {}) {
+  auto follows = [&](
+                     const char* phase, int frames, const std::function<void()>& each = [] {}) {
     for (int i = 0; i < frames; ++i) {
       each();
       world.w.Step();

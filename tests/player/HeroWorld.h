@@ -8,13 +8,13 @@
 #include "battle/UIManager.h"
 #include "camera/CameraMove.h"
 #include "content/hero/HeroTemplate.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/SaveStore.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiBuilder.h"
 #include "player/PlayerMove.h"
-#include "host/storage/DataFolder.h"
-#include "host/storage/SaveStore.h"
 #include "progress/DataManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
@@ -50,8 +50,8 @@ class HeroWorld {
     hud = &canvas->gameObject->transform;
     Image* base = Ui::CreateImage(hud, "JoystickBack", Sprite{SpriteShape::Ring}, Color::White(), {300, 300});
     Ui::RectOf(base->gameObject)->SetAnchor({0.5f, 0});
-    Image* knob = Ui::CreateImage(&base->gameObject->transform, "Joystick", Sprite{SpriteShape::Circle},
-                                  Color::White(), {140, 140});
+    Image* knob = Ui::CreateImage(&base->gameObject->transform, "Joystick", Sprite{SpriteShape::Circle}, Color::White(),
+                                  {140, 140});
     ui = w.Make("UIManager")->AddComponent<UIManager>();
     ui->JoystickBack = base->gameObject;
     ui->Joystick = knob->gameObject;

@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      hero.ChargeTierUpdate();
                    },
                    {kChargeSound}},
-        SoundPoint{"FullWave", [](HeroWorld& w, PlayerMove& hero) { Release(w, hero, 3); },
-                   {kWaveSound, kBlastSound}},
+        SoundPoint{"FullWave", [](HeroWorld& w, PlayerMove& hero) { Release(w, hero, 3); }, {kWaveSound, kBlastSound}},
         SoundPoint{"FinalDeath",
                    [](HeroWorld& w, PlayerMove& hero) {
                      hero.PlayerGetDamage(1000, w.hero);

@@ -91,9 +91,10 @@ TEST_P(KnobReach, ADiagonalDragPastTheReachTurnsTheHeroAlongTheFinger) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hero, KnobReach, ::testing::Values(Vector2(1080, 1920), Vector2(540, 960), Vector2(1080, 2400)),
+INSTANTIATE_TEST_SUITE_P(Hero, KnobReach,
+                         ::testing::Values(Vector2(1080, 1920), Vector2(540, 960), Vector2(1080, 2400)),
                          [](const auto& info) {
-                           return std::string(info.param.y == 2400  ? "TallScreen"
+                           return std::string(info.param.y == 2400   ? "TallScreen"
                                               : info.param.x == 1080 ? "ReferenceScreen"
                                                                      : "HalfSizeWindow");
                          });

@@ -6,10 +6,10 @@
 namespace {
 // Row i belongs to enemy template i, so the rows must follow the enemy numbering.
 const char* const kMonsters[] = {
-    "ArcherBulletFast", "ArcherFastThreeShot", "ArcherFive",    "ArcherHoming",       "ArcherNormal",
-    "ArcherThreeSmall", "MageCross",           "MageFan",       "MageFast",           "MageNormal",
-    "MageRemain",       "MageStraight",        "KnightFan",     "KnightStraight",     "KnightStraightCross",
-    "SpearSmall",       "SpearSmallChase",     "SpearWhirl",    "SpearWhirlChase",
+    "ArcherBulletFast", "ArcherFastThreeShot", "ArcherFive", "ArcherHoming",    "ArcherNormal",
+    "ArcherThreeSmall", "MageCross",           "MageFan",    "MageFast",        "MageNormal",
+    "MageRemain",       "MageStraight",        "KnightFan",  "KnightStraight",  "KnightStraightCross",
+    "SpearSmall",       "SpearSmallChase",     "SpearWhirl", "SpearWhirlChase",
 };
 
 TEST(MonsterCSV, HasOneRowPerEnemyTemplateWithTheStatsAsNumbers) {

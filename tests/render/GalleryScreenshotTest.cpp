@@ -67,9 +67,17 @@ TEST(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
   const std::string file = (std::filesystem::temp_directory_path() / "slashbound-gallery-test.png").string();
   std::filesystem::remove(file);
   const TempFolder dataDir;
-  std::vector<std::string> args = {"slashbound",   "--data-dir", dataDir.Path().string(), "--scene",  "gallery",
-                                   "--screenshot", file,       "--frames",
-                                   "30",           "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
+  std::vector<std::string> args = {"slashbound",
+                                   "--data-dir",
+                                   dataDir.Path().string(),
+                                   "--scene",
+                                   "gallery",
+                                   "--screenshot",
+                                   file,
+                                   "--frames",
+                                   "30",
+                                   "--window",
+                                   std::to_string(kWidth) + "x" + std::to_string(kHeight)};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   ASSERT_EQ(RunSlashbound(int(argv.size()), argv.data()), 0);

@@ -100,7 +100,8 @@ TEST_F(AccessReport, InstallOnceThenAccessTheNextUtcDay) {
   const LoopbackServer::Request first = server.Requests()[0];
   EXPECT_EQ(first.line, "POST /client/access HTTP/1.1");
   // The desktop has no advertising identifier, so no tracking and no "idfa".
-  EXPECT_EQ(Keys(first.body), (std::vector<std::string>{"cc", "platform", "package_name", "cuid", "idfv", "access_type"}));
+  EXPECT_EQ(Keys(first.body),
+            (std::vector<std::string>{"cc", "platform", "package_name", "cuid", "idfv", "access_type"}));
   EXPECT_EQ(Field(first.body, "platform"), "unknown");
   EXPECT_EQ(Field(first.body, "access_type"), "install");
   const std::string cuid = Field(first.body, "cuid");
@@ -159,7 +160,8 @@ TEST_P(AccessFaults, RetriedThenLeftWhileFramesGoOn) {
   Device::SetPlatform(fault.platform);
   std::optional<LoopbackServer> server;
   if (fault.answer) server.emplace(*fault.answer);
-  const std::string origin = server ? server->Url() : "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
+  const std::string origin =
+      server ? server->Url() : "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
   // Phones speak only https; a closed port refuses it just the same.
   PointAt(fault.platform.empty() ? origin : "https" + origin.substr(4));
   const int frames = StartAt(Utc(24, 10, 0));

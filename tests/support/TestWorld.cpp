@@ -1,7 +1,7 @@
 #include "tests/support/TestWorld.h"
 
-#include "host/time/Time.h"
 #include "host/system/Links.h"
+#include "host/time/Time.h"
 
 TestWorld::TestWorld(std::uint32_t seed, float frame) : frameTime(frame), engine_(std::make_unique<Engine>(seed)) {
   // A test never launches the system's opener; those that look at links put in their own.
@@ -23,9 +23,7 @@ void TestWorld::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Frame(frameTime);
 }
 
-void TestWorld::StepSeconds(float seconds) {
-  Step(static_cast<int>(seconds / frameTime + 0.5f));
-}
+void TestWorld::StepSeconds(float seconds) { Step(static_cast<int>(seconds / frameTime + 0.5f)); }
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {

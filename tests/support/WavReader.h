@@ -19,7 +19,9 @@ struct WavSound {
 inline std::optional<WavSound> ReadWav(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto u32 = [&](std::size_t at) { return std::uint32_t(b[at]) | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24; };
+  auto u32 = [&](std::size_t at) {
+    return std::uint32_t(b[at]) | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+  };
   auto u16 = [&](std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); };
   if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVEfmt ", 8) != 0 ||
       u16(20) != 1 || u16(34) != 16 || std::memcmp(b.data() + 36, "data", 4) != 0 || 44 + u32(40) != b.size())

@@ -63,8 +63,10 @@ std::vector<float> Render(fluid_synth_t* synth, const Score& score, int rate) {
   while (at < total) {
     while (next < events.size() && events[next].frame <= at) {
       const Event& e = events[next++];
-      if (e.on) fluid_synth_noteon(synth, e.channel, e.key, e.velocity);
-      else fluid_synth_noteoff(synth, e.channel, e.key);
+      if (e.on)
+        fluid_synth_noteon(synth, e.channel, e.key, e.velocity);
+      else
+        fluid_synth_noteoff(synth, e.channel, e.key);
     }
     const int until = next < events.size() ? std::min(total, std::max(at + 1, events[next].frame)) : total;
     fluid_synth_write_float(synth, until - at, left.data(), at, 1, right.data(), at, 1);

@@ -6,9 +6,8 @@
 #include <sstream>
 
 namespace {
-const std::map<std::string, int> kDrums = {{"kick", 36}, {"stick", 37}, {"snare", 38},  {"clap", 39},
-                                           {"hat", 42},  {"open", 46},  {"crash", 49},  {"ride", 51},
-                                           {"tom", 47},  {"lowtom", 43}};
+const std::map<std::string, int> kDrums = {{"kick", 36}, {"stick", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42},
+                                           {"open", 46}, {"crash", 49}, {"ride", 51},  {"tom", 47},  {"lowtom", 43}};
 
 // "c#4" -> 61; nothing when the text is not a pitch.
 std::optional<int> Pitch(const std::string& text) {
@@ -16,8 +15,10 @@ std::optional<int> Pitch(const std::string& text) {
   if (text.size() < 2 || text[0] < 'a' || text[0] > 'g') return std::nullopt;
   int key = kLetters[text[0] - 'a'];
   std::size_t at = 1;
-  if (text[at] == '#') ++key, ++at;
-  else if (text[at] == 'b' && at + 1 < text.size()) --key, ++at;
+  if (text[at] == '#')
+    ++key, ++at;
+  else if (text[at] == 'b' && at + 1 < text.size())
+    --key, ++at;
   if (at + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
   return key + 12 * (text[at] - '0' + 1);
 }
@@ -124,10 +125,14 @@ struct Parser {
     std::string field;
     int value = 0;
     while (words >> field >> value) {
-      if (field == "channel" && value >= 0 && value < 16) p.channel = value;
-      else if (field == "program" && value >= 0 && value < 128) p.program = value;
-      else if (field == "volume" && value >= 0 && value < 128) p.volume = value;
-      else return Fail(line, "part " + p.name + ": \"" + field + " " + std::to_string(value) + "\" is not a setting");
+      if (field == "channel" && value >= 0 && value < 16)
+        p.channel = value;
+      else if (field == "program" && value >= 0 && value < 128)
+        p.program = value;
+      else if (field == "volume" && value >= 0 && value < 128)
+        p.volume = value;
+      else
+        return Fail(line, "part " + p.name + ": \"" + field + " " + std::to_string(value) + "\" is not a setting");
     }
     score.parts.push_back(std::move(p));
     part = &score.parts.back();
