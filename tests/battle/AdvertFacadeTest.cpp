@@ -82,6 +82,7 @@ const char* SpinName(Spin s) {
   }
   return "?";
 }
+void PrintTo(Spin s, std::ostream* os) { *os << SpinName(s); }
 
 class AdvertSpinOnTheNetwork : public ::testing::TestWithParam<Spin> {};
 

@@ -28,6 +28,7 @@ struct ChoiceCase {
   float distance;
   int chosen;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcherChoice : public testing::TestWithParam<ChoiceCase> {};
 

@@ -23,6 +23,7 @@ struct StageStats {
   int stage;
   float maxHP, damage, rest, announcement;
 };
+void PrintTo(const StageStats& c, std::ostream* os) { *os << "stage " << c.stage; }
 
 class BossStats : public testing::TestWithParam<StageStats> {};
 
@@ -88,6 +89,7 @@ struct ChoiceCase {
   float distance;
   int chosen;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class BossChoice : public testing::TestWithParam<ChoiceCase> {};
 
@@ -129,6 +131,7 @@ struct RestCase {
   int skill;
   float hold;  // hero's distance
 };
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
 
 class BossRest : public testing::TestWithParam<RestCase> {};
 

@@ -66,6 +66,7 @@ struct CancelCase {
   // How far into the skill the boss dies: a share of its announcement, plus seconds.
   float ofReady, plus;
 };
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 
 class BossDiesMidSkill : public testing::TestWithParam<CancelCase> {};
 

@@ -23,6 +23,7 @@ struct SweepCase {
   float distance;
   bool hurt;
 };
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
 class KnightSweep : public testing::TestWithParam<SweepCase> {};
 

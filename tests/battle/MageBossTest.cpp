@@ -30,6 +30,7 @@ struct ChoiceCase {
   float distance;
   int chosen;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class MageChoice : public testing::TestWithParam<ChoiceCase> {};
 

@@ -28,6 +28,7 @@ struct ChoiceCase {
   bool fullSP;
   int chosen;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class SpearChoice : public testing::TestWithParam<ChoiceCase> {};
 

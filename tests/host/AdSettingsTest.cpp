@@ -61,6 +61,7 @@ struct BadValue {
   const char* line;
   const char* setting;
 };
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.setting; }
 
 class AdSettingsRefused : public AdSettingsFile, public ::testing::WithParamInterface<BadValue> {};
 

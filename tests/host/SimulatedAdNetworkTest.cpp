@@ -100,6 +100,7 @@ struct LoadCase {
   bool failLoad, failDisplay;
   std::vector<std::string> after;  // reports after start-up, load and show
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class SimulatedOutcome : public SimulatedNetwork, public ::testing::WithParamInterface<LoadCase> {};
 
