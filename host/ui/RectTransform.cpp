@@ -14,10 +14,19 @@ const RectTransform* RectTransform::parentRect() const {
   return cachedParentRect_;
 }
 
-Vector2 RectTransform::AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot) {
-  if (!parent) return {0, 0};
-  const Vector2 a = min + (max - min) * pivot;
-  return parent->min() + a * parent->size();
+void RectTransform::ReconcileFirstOrMoved(const Rect* parent) {
+  const Transform* p = transform->parent();
+  if (anchorKnown_) {
+    // A new parent keeps the local position as it was set.
+    anchorPoint_ = AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_);
+    anchorParent_ = p;
+    return;
+  }
+  // A fresh element sits at its anchor: its position so far counts as relative to the default anchors.
+  anchorPoint_ = AnchorPointFor(parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+  anchorParent_ = p;
+  anchorKnown_ = true;
+  Follow(AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_));
 }
 
 void RectTransform::Reconcile() {
@@ -25,27 +34,6 @@ void RectTransform::Reconcile() {
   if (!parent) return ReconcileWithin(nullptr);
   const Rect r = parent->rect();
   ReconcileWithin(&r);
-}
-
-void RectTransform::ReconcileWithin(const Rect* parent) {
-  const Transform* p = transform->parent();
-  if (!anchorKnown_) {
-    // A fresh element sits at its anchor: its position so far counts as relative to the default anchors.
-    anchorPoint_ = AnchorPointFor(parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
-    anchorParent_ = p;
-    anchorKnown_ = true;
-  } else if (p != anchorParent_) {
-    // A new parent keeps the local position as it was set.
-    anchorPoint_ = AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_);
-    anchorParent_ = p;
-    return;
-  }
-  const Vector2 now = AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_);
-  if (now != anchorPoint_) {
-    transform->localPosition.x += now.x - anchorPoint_.x;
-    transform->localPosition.y += now.y - anchorPoint_.y;
-    anchorPoint_ = now;
-  }
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -85,11 +73,6 @@ Rect RectTransform::rect() const {
   if (!parent) return RectWithin(nullptr);
   const Rect r = parent->rect();
   return RectWithin(&r);
-}
-
-Rect RectTransform::RectWithin(const Rect* parent) const {
-  const Vector2 s = sizeDelta + (parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0));
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {

@@ -10,6 +10,7 @@
 //   sizeDelta: size beyond the stretch between the anchors (its whole size when the anchors meet).
 #include "host/core/Math.h"
 #include "host/scene/Component.h"
+#include "host/scene/Transform.h"
 #include "host/ui/Rect.h"
 
 class RectTransform : public Component {
@@ -44,12 +45,31 @@ class RectTransform : public Component {
   // The same, given the parent's rectangle (null without a parent rectangle): the UI system's layout pass
   // hands each element the rectangle it has just worked out for the parent, so no element walks up its
   // ancestors every frame.
-  void ReconcileWithin(const Rect* parent);
+  // Inline: the layout pass runs both for every element, every frame.
+  void ReconcileWithin(const Rect* parent) {
+    if (!anchorKnown_ || transform->parent() != anchorParent_) return ReconcileFirstOrMoved(parent);
+    Follow(AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_));
+  }
   // The element's rectangle inside a parent rectangle (null without one).
-  Rect RectWithin(const Rect* parent) const;
+  Rect RectWithin(const Rect* parent) const {
+    const Vector2 s = sizeDelta + (parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0));
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  }
 
  private:
-  static Vector2 AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot);
+  static Vector2 AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot) {
+    if (!parent) return {0, 0};
+    const Vector2 a = min + (max - min) * pivot;
+    return parent->min() + a * parent->size();
+  }
+  // Moves the element with its anchor point.
+  void Follow(Vector2 now) {
+    if (now == anchorPoint_) return;
+    transform->localPosition.x += now.x - anchorPoint_.x;
+    transform->localPosition.y += now.y - anchorPoint_.y;
+    anchorPoint_ = now;
+  }
+  void ReconcileFirstOrMoved(const Rect* parent);
   const RectTransform* parentRect() const;
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
