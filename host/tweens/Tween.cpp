@@ -107,10 +107,9 @@ void TweenHandle::ApplyRelative(bool relative) const {
   if (TweenData* d = Data(*this)) d->relative = relative;
 }
 void TweenHandle::ApplyTarget(const void* target, GameObject* owner) const {
-  TweenData* d = Data(*this);
-  if (!d) return;
-  d->target = target;
-  d->owner = owner;
+  TweenEngine* e = CurrentTweens();
+  if (!e || !e->Find(*this)) return;
+  e->SetTarget(*this, target, owner);
   if (owner && owner->destroyed()) {
     Log::Line("tween: the target's object '" + owner->name + "' is destroyed; the tween is killed");
     CurrentTweens()->OnObjectDestroyed(owner);

@@ -50,6 +50,21 @@ TweenData* TweenEngine::Find(std::uint32_t slot, std::uint32_t serial) {
 
 TweenData* TweenEngine::Find(const TweenHandle& h) { return Find(h.slot_, h.serial_); }
 
+void TweenEngine::SetTarget(const TweenHandle& h, const void* target, GameObject* owner) {
+  TweenData* d = Find(h);
+  if (!d) return;
+  d->target = target;
+  d->owner = owner;
+  // Targets are set right after the tween is made: its ticket is nearly always the last.
+  for (std::size_t i = active_.size(); i-- > 0;) {
+    Ticket& t = active_[i];
+    if (t.slot != h.slot_ || t.serial != h.serial_) continue;
+    t.target = target;
+    t.owner = owner;
+    break;
+  }
+}
+
 TweenData* TweenEngine::FindRoot(const TweenHandle& h, const char* what) {
   TweenData* d = Find(h);
   if (d && d->parent != TweenData::kNone) {
@@ -186,9 +201,9 @@ int TweenEngine::ForTarget(const void* target, TargetOp op) {
   const std::size_t n = active_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Ticket t = active_[i];
+    if (target && t.target != target && t.owner != target) continue;
     const TweenData* d = Find(t.slot, t.serial);
     if (!d || d->parent != TweenData::kNone) continue;
-    if (target && d->target != target && d->owner != target) continue;
     ++count;
     const Tween h(t.slot, t.serial);
     switch (op) {

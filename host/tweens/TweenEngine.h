@@ -24,6 +24,8 @@ class TweenEngine {
   Tween Create(TweenKind kind, float duration, TweenChannel channel = {});
   ::Sequence CreateSequence();
   TweenData* Find(const TweenHandle& h);
+  // What the tween animates and the object whose end kills it (either may be null).
+  void SetTarget(const TweenHandle& h, const void* target, GameObject* owner);
   bool IsPlaying(const TweenHandle& h);
   void Kill(const TweenHandle& h, bool complete);
   void Complete(const TweenHandle& h);
@@ -42,8 +44,11 @@ class TweenEngine {
   std::size_t activeCount() const;
 
  private:
+  // The target and owner are copies of the tween's, so a search by target reads this list alone.
   struct Ticket {
     std::uint32_t slot, serial;
+    const void* target = nullptr;
+    const GameObject* owner = nullptr;
   };
   static constexpr double kEpsilon = 1e-5;
 

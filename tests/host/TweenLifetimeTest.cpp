@@ -106,3 +106,19 @@ TEST(TweenLifetime, PerTargetCallsReachTheTargetOrEverythingOnItsObject) {
   EXPECT_FALSE(fill.IsActive());
   EXPECT_FALSE(Tweens::IsTweening(o));
 }
+
+TEST(TweenLifetime, ATargetSetOrChangedAfterLaterTweensWereMadeIsTheOneSearchesFind) {
+  TestWorld w;
+  GameObject* o = w.Make("o");
+  Gauge* gauge = o->AddComponent<Gauge>();
+  float a = 0, b = 0;
+  Tween older = Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1, 1).SetTarget(&o->transform);
+  const Tween newer = Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1, 1);
+  older.SetTarget(gauge);  // retargeted once a later tween exists
+  w.Step(1);
+  EXPECT_EQ(Tweens::Kill(&o->transform), 0);
+  EXPECT_TRUE(older.IsActive());
+  EXPECT_EQ(Tweens::Kill(gauge), 1);
+  EXPECT_FALSE(older.IsActive());
+  EXPECT_TRUE(newer.IsActive());
+}
