@@ -1,14 +1,12 @@
 #include "bosses/BossArcher.h"
 #include "content/bosses/ArcherBossSkills.h"
 #include "content/bosses/BossBodies.h"
+#include "content/bosses/BossRig.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/bosses/KnightBossSkills.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/hero/HeroParts.h"
 #include "host/animation/Animator.h"
-#include "host/physics/CapsuleCollider.h"
-#include "host/physics/Rigidbody.h"
-#include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
 
 namespace {
@@ -20,27 +18,16 @@ constexpr float kRingLength = 9, kRingWidth = 1.2f;
 constexpr float kUltDiameter = 14;
 
 void BuildArcherBoss(GameObject& root) {
-  root.tag = "Boss";
-  root.transform.localPosition = Vector3(0, 1, 12);
-  auto* rb = root.AddComponent<Rigidbody>();
-  rb->mass = 40;
-  auto* collider = root.AddComponent<CapsuleCollider>();
-  collider->radius = kBodyRadius;
-  collider->height = 5;
-
-  GameObject* frame = AddPivot(&root.transform, "Body", {0, kBodyScale - 1, 0});
-  frame->transform.localScale = Vector3(kBodyScale);
-  const EnemyBody body = BuildArcherBossBody(&frame->transform);
-  auto* animator = body.model->AddComponent<Animator>();
-  AddEnemyClips(animator);
+  const BossRig rig = BuildBossRig(root, kBodyScale, kBodyRadius, BuildArcherBossBody);
+  const EnemyBody& body = rig.body;
+  Animator* animator = rig.animator;
   animator->AddClip("animation", BossArcher::VolleyAnimation, AnimationClip{"Ready", 0.8f, true, {}});
   animator->AddClip("animation", BossArcher::RingAnimation, AnimationClip{"Strike", 0.4f, false, {}});
   animator->AddClip("animation", BossArcher::WindUpAnimation, AnimationClip{"Ready", 0.8f, true, {}});
   PoseBody(root, body, animator);
 
   auto* boss = root.AddComponent<BossArcher>();
-  boss->_ani = animator;
-  frame->GetComponentsInChildren<MeshRenderer>(boss->_material, true);
+  AttachBossRig(*boss, rig);
   boss->MaxSP = 22;
   boss->MaxSpeed = 5;
   // Fan, diving arrows, ring, ultimate: unlocked at 1.5, 5.5 and 12.5 s into the fight, then these cool-downs.

@@ -1,13 +1,11 @@
 #include "bosses/BossKnight.h"
 #include "content/bosses/BossBodies.h"
+#include "content/bosses/BossRig.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/bosses/KnightBossSkills.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/hero/HeroParts.h"
 #include "host/animation/Animator.h"
-#include "host/physics/CapsuleCollider.h"
-#include "host/physics/Rigidbody.h"
-#include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
 
 namespace {
@@ -21,25 +19,14 @@ constexpr float kHoleDiameter = 12;
 constexpr float kPushScale = 1.5f;
 
 void BuildKnightBoss(GameObject& root) {
-  root.tag = "Boss";
-  root.transform.localPosition = Vector3(0, 1, 12);
-  auto* rb = root.AddComponent<Rigidbody>();
-  rb->mass = 40;
-  auto* collider = root.AddComponent<CapsuleCollider>();
-  collider->radius = kBodyRadius;
-  collider->height = 5;
-
-  GameObject* frame = AddPivot(&root.transform, "Body", {0, kBodyScale - 1, 0});
-  frame->transform.localScale = Vector3(kBodyScale);
-  const EnemyBody body = BuildKnightBossBody(&frame->transform);
-  auto* animator = body.model->AddComponent<Animator>();
-  AddEnemyClips(animator);
+  const BossRig rig = BuildBossRig(root, kBodyScale, kBodyRadius, BuildKnightBossBody);
+  const EnemyBody& body = rig.body;
+  Animator* animator = rig.animator;
   animator->AddClip("animation", BossKnight::WindUpAnimation, AnimationClip{"Ready", 0.8f, true, {}});
   PoseBody(root, body, animator);
 
   auto* boss = root.AddComponent<BossKnight>();
-  boss->_ani = animator;
-  frame->GetComponentsInChildren<MeshRenderer>(boss->_material, true);
+  AttachBossRig(*boss, rig);
   boss->MaxSP = 20;
   boss->MaxSpeed = 6;
   // Sweep, charge, push waves, hole: unlocked at 2, 6 and 14 s into the fight, then these cool-downs.

@@ -1,15 +1,13 @@
 #include "bosses/BossSpear.h"
 #include "bosses/skills/SmashDown.h"
 #include "content/bosses/BossBodies.h"
+#include "content/bosses/BossRig.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/bosses/KnightBossSkills.h"
 #include "content/bosses/SpearBossSkills.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/hero/HeroParts.h"
 #include "host/animation/Animator.h"
-#include "host/physics/CapsuleCollider.h"
-#include "host/physics/Rigidbody.h"
-#include "host/render/MeshRenderer.h"
 #include "host/scene/GameObject.h"
 
 namespace {
@@ -22,19 +20,9 @@ constexpr float kWhirlDiameter = 16;
 constexpr float kSmashLoop = 0.55f, kSmashHitAt = 0.3f;
 
 void BuildSpearBoss(GameObject& root) {
-  root.tag = "Boss";
-  root.transform.localPosition = Vector3(0, 1, 12);
-  auto* rb = root.AddComponent<Rigidbody>();
-  rb->mass = 40;
-  auto* collider = root.AddComponent<CapsuleCollider>();
-  collider->radius = kBodyRadius;
-  collider->height = 5;
-
-  GameObject* frame = AddPivot(&root.transform, "Body", {0, kBodyScale - 1, 0});
-  frame->transform.localScale = Vector3(kBodyScale);
-  const EnemyBody body = BuildSpearBossBody(&frame->transform);
-  auto* animator = body.model->AddComponent<Animator>();
-  AddEnemyClips(animator);
+  const BossRig rig = BuildBossRig(root, kBodyScale, kBodyRadius, BuildSpearBossBody);
+  const EnemyBody& body = rig.body;
+  Animator* animator = rig.animator;
   auto* boss = root.AddComponent<BossSpear>();
   auto* smash = body.model->AddComponent<SmashDown>();
   smash->_bossSpear = boss;
@@ -45,8 +33,7 @@ void BuildSpearBoss(GameObject& root) {
                     AnimationClip{"Strike", kSmashLoop, true, {{kSmashHitAt, [smash] { smash->SmashDownHit(); }}}});
   PoseBody(root, body, animator);
 
-  boss->_ani = animator;
-  frame->GetComponentsInChildren<MeshRenderer>(boss->_material, true);
+  AttachBossRig(*boss, rig);
   boss->MaxSP = 20;
   boss->MaxSpeed = 6;
   // Slash fan, smash series, whirlwind: the fan at 2 s into the fight, the smashes 5 s later.
