@@ -1,8 +1,6 @@
 #pragma once
 // What every flying boss shot shares: it hurts the hero it touches once and stops there, or stops at what
 // ends its flight (a wall, for most), showing its hit effect where it stopped. The kinds give the flight.
-#include <string_view>
-
 #include "host/scene/Component.h"
 
 class GameObject;
@@ -19,8 +17,8 @@ class BossFlyingAttack : public Component {
   void Stop();
 
  protected:
-  explicit BossFlyingAttack(std::string_view stopsAt = "Wall") : stopsAt_(stopsAt) {}
+  explicit BossFlyingAttack(Name stopsAt = "Wall") : stopsAt_(stopsAt) {}
 
  private:
-  std::string_view stopsAt_;
+  Name stopsAt_;
 };

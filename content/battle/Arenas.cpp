@@ -77,7 +77,7 @@ void Solid(Transform* parent, const Piece& p, const Palette& palette) {
   const float height = p.wall ? kWallHeight : kBlockHeight;
   GameObject* obj = Shape(parent, p.wall ? "Wall" : "Block", PrimitiveType::Box, Vector3(p.x, height / 2, p.z),
                           Vector3(p.sizeX, height, p.sizeZ), p.wall ? palette.wall : palette.block, p.yaw);
-  obj->tag = p.wall ? "Wall" : "Obj";
+  obj->tag = p.wall ? Name("Wall") : Name("Obj");
   if (p.wall) obj->layer = kWallLayer;
   obj->AddComponent<BoxCollider>();
   GameObject* cap = Shape(&obj->transform, "Cap", PrimitiveType::Box, Vector3(0, 0.5f, 0),

@@ -12,27 +12,27 @@ namespace {
 constexpr int kMaxPassesPerFrame = 64;
 }  // namespace
 
-Animator::Parameter* Animator::Find(std::string_view name) {
+Animator::Parameter* Animator::Find(Name name) {
   for (Parameter& p : parameters_)
     if (p.name == name) return &p;
   return nullptr;
 }
 
-const Animator::Parameter* Animator::Find(std::string_view name) const {
+const Animator::Parameter* Animator::Find(Name name) const {
   for (const Parameter& p : parameters_)
     if (p.name == name) return &p;
   return nullptr;
 }
 
-Animator::Parameter& Animator::Declare(std::string_view name) {
+Animator::Parameter& Animator::Declare(Name name) {
   if (Parameter* p = Find(name)) return *p;
-  parameters_.push_back({std::string(name)});
+  parameters_.push_back({name});
   Parameter& p = parameters_.back();
   p.clip = ClipFor(name, p.value);
   return p;
 }
 
-int Animator::ClipFor(std::string_view parameter, int value) const {
+int Animator::ClipFor(Name parameter, int value) const {
   for (std::size_t i = 0; i < clips_.size(); ++i)
     if (clips_[i].value == value && clips_[i].parameter == parameter) return static_cast<int>(i);
   return -1;
@@ -44,7 +44,7 @@ void Animator::Start(Parameter& p) {
   ++p.generation;
 }
 
-void Animator::AddClip(std::string_view parameter, int value, AnimationClip clip) {
+void Animator::AddClip(Name parameter, int value, AnimationClip clip) {
   if (!(clip.length > 0)) {
     Log::Line("animator on \"" + gameObject->name + "\": clip \"" + clip.name + "\" has no length, not added");
     return;
@@ -56,7 +56,7 @@ void Animator::AddClip(std::string_view parameter, int value, AnimationClip clip
   if (existing >= 0) {
     clips_[static_cast<std::size_t>(existing)].clip = std::move(clip);
   } else {
-    clips_.push_back({std::string(parameter), value, std::move(clip)});
+    clips_.push_back({parameter, value, std::move(clip)});
   }
   Parameter& p = Declare(parameter);
   if (p.value == value) {
@@ -65,7 +65,7 @@ void Animator::AddClip(std::string_view parameter, int value, AnimationClip clip
   }
 }
 
-void Animator::SetInteger(std::string_view parameter, int value) {
+void Animator::SetInteger(Name parameter, int value) {
   Parameter& p = Declare(parameter);
   if (p.value == value) return;
   p.value = value;
@@ -73,17 +73,17 @@ void Animator::SetInteger(std::string_view parameter, int value) {
   Start(p);
 }
 
-int Animator::GetInteger(std::string_view parameter) const {
+int Animator::GetInteger(Name parameter) const {
   const Parameter* p = Find(parameter);
   return p ? p->value : 0;
 }
 
-const AnimationClip* Animator::currentClip(std::string_view parameter) const {
+const AnimationClip* Animator::currentClip(Name parameter) const {
   const Parameter* p = Find(parameter);
   return p && p->clip >= 0 ? &clips_[static_cast<std::size_t>(p->clip)].clip : nullptr;
 }
 
-float Animator::normalizedTime(std::string_view parameter) const {
+float Animator::normalizedTime(Name parameter) const {
   const Parameter* p = Find(parameter);
   if (!p || p->clip < 0) return 0;
   return static_cast<float>(p->time / clips_[static_cast<std::size_t>(p->clip)].clip.length);

@@ -1,7 +1,8 @@
 #pragma once
 // Integer parameters by name, each with its own clip table: the clip of (parameter, value) plays while the
 // parameter has that value ("animation" drives the main clip; "Attack" may drive another). Setting a parameter
-// to the value it has changes nothing; another value starts that value's clip from its beginning.
+// to the value it has changes nothing; another value starts that value's clip from its beginning. Parameters
+// are Names, so a call with a literal compares integers, never text.
 //
 // The animator advances in its Update by scaled time, so it stands still at time scale 0 and, like every
 // Update, runs in creation order (a parameter set by a later component's Update shows from the next frame).
@@ -9,39 +10,38 @@
 // that changes its own parameter or switches the animator off ends that frame's events for the clip. Events
 // at time 0 fire when the clip starts and at each loop. Re-enabling restarts the clips.
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/animation/AnimationClip.h"
+#include "host/core/Name.h"
 #include "host/scene/Component.h"
 
 class Animator : public Component {
  public:
   // Declares the parameter (at 0) when it is new; a second clip for the same value replaces the first. Meant
   // for building a model; a clip without a positive length is refused with a log line.
-  void AddClip(std::string_view parameter, int value, AnimationClip clip);
+  void AddClip(Name parameter, int value, AnimationClip clip);
   // Declares the parameter when it is new (a value with no clip just plays nothing).
-  void SetInteger(std::string_view parameter, int value);
+  void SetInteger(Name parameter, int value);
   // 0 for a parameter never declared.
-  int GetInteger(std::string_view parameter) const;
+  int GetInteger(Name parameter) const;
 
   // The clip playing for the parameter (null when its value has none), and how far through it is: 0 at the
   // start, within [0, 1) while looping, 1 at the end of a clip that does not loop.
-  const AnimationClip* currentClip(std::string_view parameter = "animation") const;
-  float normalizedTime(std::string_view parameter = "animation") const;
+  const AnimationClip* currentClip(Name parameter = "animation") const;
+  float normalizedTime(Name parameter = "animation") const;
 
   void OnEnable() override;
   void Update() override;
 
  private:
   struct Entry {
-    std::string parameter;
+    Name parameter;
     int value;
     AnimationClip clip;
   };
   struct Parameter {
-    std::string name;
+    Name name;
     int value = 0;
     int clip = -1;  // index into clips_
     double time = 0;
@@ -49,10 +49,10 @@ class Animator : public Component {
     std::uint32_t generation = 0;
   };
 
-  Parameter* Find(std::string_view name);
-  const Parameter* Find(std::string_view name) const;
-  Parameter& Declare(std::string_view name);
-  int ClipFor(std::string_view parameter, int value) const;
+  Parameter* Find(Name name);
+  const Parameter* Find(Name name) const;
+  Parameter& Declare(Name name);
+  int ClipFor(Name parameter, int value) const;
   void Start(Parameter& p);
   void Advance(std::size_t index, double dt);
 

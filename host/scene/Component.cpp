@@ -35,4 +35,4 @@ void Component::StopCoroutine(Coroutine& routine) {
 void Component::StopAllCoroutines() { Engine::Current().routines.StopAll(this); }
 
 const std::string& Component::name() const { return gameObject->name; }
-bool Component::CompareTag(const char* tag) const { return gameObject->tag == tag; }
+bool Component::CompareTag(Name tag) const { return gameObject->tag == tag; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "host/core/Name.h"
 #include "host/routines/Routine.h"
 
 class GameObject;
@@ -45,7 +46,7 @@ class Component {
   void StopAllCoroutines();
 
   const std::string& name() const;
-  bool CompareTag(const char* tag) const;
+  bool CompareTag(Name tag) const;
   template <class T>
   T* GetComponent() const;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/Name.h"
 #include "host/scene/Component.h"
 #include "host/scene/Transform.h"
 
@@ -23,14 +24,14 @@ class GameObject {
   ~GameObject();
 
   std::string name;
-  std::string tag = "Untagged";
+  Name tag = "Untagged";
   int layer = 0;
   Transform transform{this};
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
-  bool CompareTag(std::string_view t) const { return tag == t; }
+  bool CompareTag(Name t) const { return tag == t; }
   bool destroyed() const { return destroyed_; }
   Scene* scene() const { return scene_; }
 

@@ -48,7 +48,7 @@ class StepCounter : public Component {
 
 GameObject* Block(TestWorld& w, const char* tag, Vector3 at, Vector3 size, float yaw = 0) {
   GameObject* block = w.Make(tag);
-  block->tag = tag;
+  block->tag = Name(tag);
   block->layer = 9;
   block->transform.SetPosition(at);
   block->transform.SetRotation(Math::Euler(0, yaw, 0));

@@ -80,7 +80,7 @@ class PhysicsTest : public ::testing::Test {
     GameObject* o = world.Make(name);
     o->transform.SetPosition(at);
     o->layer = layer;
-    o->tag = tag;
+    o->tag = Name(tag);
     o->AddComponent<BoxCollider>()->size = size;
     return o;
   }

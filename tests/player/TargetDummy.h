@@ -14,7 +14,7 @@ class TargetDummy : public AI {
 
   static TargetDummy* Make(Vector3 at, const char* tag = "AI") {
     GameObject* body = GameObject::Create("Dummy");
-    body->tag = tag;
+    body->tag = Name(tag);
     body->transform.SetPosition(at);
     body->AddComponent<Rigidbody>()->isKinematic = true;
     body->AddComponent<SphereCollider>()->radius = 0.5f;
