@@ -31,6 +31,8 @@ void RunMonitor::Observe(Engine& engine) {
   }
   if (!data || !gm) {
     if (!started_) lastProgress_ = now;
+    // The next battle's controller may be given this one's address.
+    lastBattle_ = nullptr;
   } else {
     if (!started_) {
       started_ = true;
