@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 #include "host/scene/Prefab.h"
 #include "host/time/Time.h"
 #include "host/tweens/Tween.h"
@@ -201,10 +203,11 @@ struct WaitsOnEnable : Component {
 };
 // Calls its action in the phase it is set for.
 struct Phases : Component {
-  std::function<void()> inUpdate, inFixed, inLate;
+  std::function<void()> inUpdate, inFixed, inLate, inTrigger;
   void Update() override { Once(inUpdate); }
   void FixedUpdate() override { Once(inFixed); }
   void LateUpdate() override { Once(inLate); }
+  void OnTriggerEnter(Collider&) override { Once(inTrigger); }
   static void Once(std::function<void()>& f) {
     if (!f) return;
     auto g = std::move(f);
@@ -219,9 +222,9 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
   const Prefab trap{"Trap", [](GameObject& root) { root.AddComponent<WaitsOnEnable>(); }};
   Phases* phases = world.Make("phases")->AddComponent<Phases>();
   world.Step(2);
-  const char* const kinds[] = {"made in Update",         "made in FixedUpdate",       "made in LateUpdate",
-                               "made in a scaled tween", "made in a real-time tween", "made by a routine",
-                               "woken from a pool"};
+  const char* const kinds[] = {
+      "made in Update",         "made in FixedUpdate",       "made in LateUpdate", "made in a trigger callback",
+      "made in a scaled tween", "made in a real-time tween", "made by a routine",  "woken from a pool"};
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
     const std::string k = kind;
@@ -232,6 +235,14 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
     if (k == "made in Update") phases->inUpdate = make;
     if (k == "made in FixedUpdate") phases->inFixed = make;
     if (k == "made in LateUpdate") phases->inLate = make;
+    if (k == "made in a trigger callback") {
+      phases->inTrigger = make;
+      // A zone on the Phases object meets a body dropped into it at the next physics step.
+      phases->gameObject->AddComponent<SphereCollider>()->isTrigger = true;
+      GameObject* visitor = world.Make("visitor");
+      visitor->AddComponent<Rigidbody>()->isKinematic = true;
+      visitor->AddComponent<SphereCollider>();
+    }
     if (k == "made in a scaled tween") Tweens::DelayedCall(0.05f, make);
     if (k == "made in a real-time tween") Tweens::DelayedCall(0.05f, make, true);
     if (k == "made by a routine") runner->StartCoroutine(runner->Then(make));
