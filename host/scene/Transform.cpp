@@ -6,22 +6,26 @@
 
 #include "host/scene/GameObject.h"
 
-const WorldMatrix& Transform::world() const {
-  std::uint32_t above = 0;
+void Transform::Rebuild() const {
   const Transform* p = parent_;
-  if (p) above = p->worldVersion();
-  if (cached_ && above == parentVersion_ && std::memcmp(&localPosition, &seenPosition_, sizeof(Vector3)) == 0 &&
-      std::memcmp(&localRotation, &seenRotation_, sizeof(Quaternion)) == 0 &&
-      std::memcmp(&localScale, &seenScale_, sizeof(Vector3)) == 0)
-    return world_;
+  if (p) p->world();
+  const std::uint32_t above = p ? p->version_ : 0;
+  const bool sameLinear = cached_ && above == parentVersion_ &&
+                          std::memcmp(&localRotation, &seenRotation_, sizeof(Quaternion) + sizeof(Vector3)) == 0;
+  if (sameLinear && std::memcmp(&localPosition, &seenPosition_, sizeof(Vector3)) == 0) return;
   seenPosition_ = localPosition;
+  ++version_;
+  identity_ = IsIdentity() && (!p || p->identity_);
+  if (sameLinear) {
+    // Only moved: the turn and stretch above and here are the ones the map holds.
+    world_.translation = !p || p->identity_ ? localPosition : p->world_.Apply(localPosition);
+    return;
+  }
   seenRotation_ = localRotation;
   seenScale_ = localScale;
   parentVersion_ = above;
   cached_ = true;
-  ++version_;
   const WorldMatrix local = WorldMatrix::Local(*this);
-  identity_ = IsIdentity() && (!p || p->identity_);
   if (!p) {
     world_ = local;
     worldRotation_ = localRotation;
@@ -30,7 +34,6 @@ const WorldMatrix& Transform::world() const {
     world_ = p->identity_ ? local : p->world_.Then(local);
     worldRotation_ = p->worldRotation_ == Quaternion(1, 0, 0, 0) ? localRotation : p->worldRotation_ * localRotation;
   }
-  return world_;
 }
 
 bool Transform::AncestorsPassThrough() const {
@@ -46,7 +49,8 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation;
+  // Under containers that pass placements through, the world turn is the local one, exactly.
+  if (AncestorsPassThrough()) return localRotation;
   world();
   return worldRotation_;
 }
@@ -72,6 +76,11 @@ void Transform::SetForward(const Vector3& direction) {
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
+  // The common case (a projectile under a pool at the origin) moves its local position and nothing else.
+  if (AncestorsPassThrough()) {
+    localPosition += space == Space::Self ? localRotation * delta : delta;
+    return;
+  }
   if (space == Space::Self)
     SetPosition(position() + TransformDirection(delta));
   else

@@ -3,6 +3,7 @@
 // fields directly; the world map is cached and worked out again only when this transform's local values, or an
 // ancestor's, differ from the ones it was built from (compared at each read, so no write needs to tell it).
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/core/Math.h"
@@ -68,7 +69,10 @@ class Transform {
   bool IsChildOf(const Transform* ancestor) const;
 
   // The local-to-world map, from the cache when nothing above or here moved.
-  const WorldMatrix& world() const;
+  const WorldMatrix& world() const {
+    if (!Fresh()) Rebuild();
+    return world_;
+  }
   // Grows each time the world map is worked out again: a reader that kept the last value knows whether the
   // object moved (or turned, or scaled, or changed parent) since.
   std::uint32_t worldVersion() const {
@@ -80,8 +84,20 @@ class Transform {
   // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
   // through them as they are, which saves the rotation math of every query through them.
   bool IsIdentity() const {
-    return localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1);
+    return std::memcmp(&localPosition, &kIdentity, kLocalBytes) == 0 ||
+           (localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1));
   }
+  // The cache holds for this transform and every one above: each one's local fields are the ones its map was
+  // built from, on its parent's map as it is now. One loop up the chain, no work out of line.
+  bool Fresh() const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (!t->cached_ || std::memcmp(&t->localPosition, &t->seenPosition_, kLocalBytes) != 0 ||
+          (t->parent_ && t->parentVersion_ != t->parent_->version_))
+        return false;
+    return true;
+  }
+  // Works out the map again, the ancestors' first where they moved.
+  void Rebuild() const;
   // Every transform above sits at the origin unturned and unscaled: cheaper to check than the cache.
   bool AncestorsPassThrough() const;
   friend class GameObject;
@@ -92,11 +108,20 @@ class Transform {
   // The cache: the map and world rotation, the local values and the parent's version they were built from.
   mutable WorldMatrix world_{};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
-  // Copies of the three local fields, compared byte for byte: a NaN stays cached as the NaN it is, and the
-  // check is a few wide compares.
+  // Copies of the three local fields, compared byte for byte as one block: a NaN stays cached as the NaN it
+  // is, and the check is a few wide compares.
   mutable Vector3 seenPosition_{0, 0, 0};
   mutable Quaternion seenRotation_{1, 0, 0, 0};
   mutable Vector3 seenScale_{1, 1, 1};
+  // Position, rotation and scale lie back to back (here and in the copies): 40 bytes with no padding.
+  static constexpr std::size_t kLocalBytes = sizeof(Vector3) + sizeof(Quaternion) + sizeof(Vector3);
+  static_assert(kLocalBytes == 40 && alignof(Quaternion) == alignof(float) && alignof(Vector3) == alignof(float));
+  struct Locals {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  static constexpr Locals kIdentity{{0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}};
   mutable std::uint32_t version_ = 0;
   mutable std::uint32_t parentVersion_ = 0;
   mutable bool cached_ = false;

@@ -122,6 +122,19 @@ TEST(Transform, WorldPlacementFollowsEveryWriteThroughTheCache) {
   }
   EXPECT_GT(leaf->transform.worldVersion(), still);
   ExpectNear(leaf->transform.forward(), {1, 0, 0});
+  // A move alone keeps the cached turn and stretch, so it must still pass through the ancestors' map.
+  leaf->transform.localPosition = {0, 0, 1};
+  {
+    SCOPED_TRACE("a move alone under a turned, scaled parent");
+    ExpectNear(leaf->transform.position(), {2, 5, 0});
+  }
+  leaf->transform.localPosition = {1, 0, 0};
+  mid->transform.localPosition = {0, 0, 1};
+  {
+    SCOPED_TRACE("a move here and above at once");
+    ExpectNear(leaf->transform.position(), {0, 5, 0});
+  }
+  mid->transform.localPosition = {0, 0, 0};
 
   leaf->transform.SetParent(nullptr, false);
   {
