@@ -1,6 +1,5 @@
 #include "host/routines/Routine.h"
 
-#include <array>
 #include <cstdlib>
 #include <new>
 
@@ -46,46 +45,20 @@ RoutinePromise::Suspend RoutinePromise::await_transform(WaitForFixedUpdate) {
   return {};
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-// Size classes of 64 bytes; frames larger than the last class go to the heap.
-constexpr std::size_t kClass = 64;
-constexpr std::size_t kClasses = 64;
-struct FreeNode {
-  FreeNode* next;
-};
-std::array<FreeNode*, kClasses>& FreeLists() {
-  static std::array<FreeNode*, kClasses> lists{};
-  return lists;
-}
-}  // namespace
-#endif
-
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer every frame goes to the heap, so that a stale frame is caught.
 void* RoutinePromise::operator new(std::size_t size) { return ::operator new(size); }
 void RoutinePromise::operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 #else
+// Frames come from the current engine's pool; a frame freed with no engine about goes back to the heap.
 void* RoutinePromise::operator new(std::size_t size) {
-  const std::size_t c = (size + kClass - 1) / kClass;
-  if (c >= kClasses) return ::operator new(size);
-  FreeNode*& head = FreeLists()[c];
-  if (head) {
-    FreeNode* n = head;
-    head = n->next;
-    return n;
-  }
-  return ::operator new(c* kClass);
+  return Engine::HasCurrent() ? Engine::Current().routines.frames().Take(size) : RoutineFramePool::Fresh(size);
 }
 
 void RoutinePromise::operator delete(void* p, std::size_t size) noexcept {
-  const std::size_t c = (size + kClass - 1) / kClass;
-  if (c >= kClasses) {
+  if (Engine::HasCurrent())
+    Engine::Current().routines.frames().Give(p, size);
+  else
     ::operator delete(p);
-    return;
-  }
-  FreeNode* n = static_cast<FreeNode*>(p);
-  n->next = FreeLists()[c];
-  FreeLists()[c] = n;
 }
 #endif

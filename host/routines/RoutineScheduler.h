@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/routines/Routine.h"
+#include "host/routines/RoutineFramePool.h"
 
 class Component;
 
@@ -25,6 +26,7 @@ class RoutineScheduler {
   // Resumes routines that began waiting for a physics step before this pass.
   void ResumeFixed(std::uint64_t pass);
   std::size_t running() const { return slots_.size() - free_.size(); }
+  RoutineFramePool& frames() { return frames_; }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -44,6 +46,7 @@ class RoutineScheduler {
   void StopSlot(std::uint32_t slot);
   void Compact();
 
+  RoutineFramePool frames_;
   std::vector<Entry> slots_;
   std::vector<std::uint32_t> free_;
   struct Ticket {
