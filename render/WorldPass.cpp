@@ -34,6 +34,25 @@ bool Collapsed(const Matrix4& m) { return std::fabs(glm::determinant(glm::mat3(m
 void UseBlend(bool additive) { glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA); }
 
 bool Additive(const MeshRenderer& r) { return r.sharedMaterial()->shader == Material::Shader::Additive; }
+
+// A blended sphere shaded the same all over shows its near half, turned to face the eye: that half placed
+// for the dome (local -z towards the eye). False for squashed spheres and for an eye inside or close to it.
+bool FacingDome(const Matrix4& model, const Vector3& eye, Matrix4& dome) {
+  const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])),
+              z = glm::length(Vector3(model[2]));
+  const float diameter = std::max({x, y, z});
+  if (diameter - std::min({x, y, z}) > 1e-3f * diameter) return false;
+  const Vector3 centre(model[3]);
+  const float distance = glm::distance(eye, centre);
+  if (distance <= diameter) return false;
+  const Vector3 toEye = (eye - centre) / distance;
+  const Vector3 side =
+      glm::normalize(glm::cross(std::fabs(toEye.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), toEye));
+  const Vector3 up = glm::cross(side, toEye);
+  dome = Matrix4(Vector4(side * diameter, 0), Vector4(up * diameter, 0), Vector4(-toEye * diameter, 0),
+                 Vector4(centre, 1));
+  return true;
+}
 }  // namespace
 
 WorldPass::WorldPass()
@@ -72,8 +91,11 @@ void WorldPass::SetLights(const RenderWorld& world) {
   mesh_.Set("uAmbient", Vector3(a.r, a.g, a.b));
 }
 
-WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& model, const View& v) {
+WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& placed, const View& v) {
   const Material& m = *r.sharedMaterial();
+  Matrix4 model = placed;
+  const bool dome = r.mesh.type == PrimitiveType::Sphere && m.shader != Material::Shader::Standard && m.blended() &&
+                    FacingDome(placed, v.position, model);
   MeshInstance instance;
   instance.model = model;
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -97,7 +119,8 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
   gathered_.push_back(instance);
-  return {meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r, r.outlined && !r.mesh.flat()};
+  return {dome ? meshes_.GetDome(detail) : meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r,
+          r.outlined && !r.mesh.flat()};
 }
 
 void WorldPass::UploadInstances() {

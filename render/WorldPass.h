@@ -61,7 +61,8 @@ class WorldPass {
     bool additive;
   };
   void SetLights(const RenderWorld& world);
-  MeshDraw Gather(const MeshRenderer& r, const Matrix4& model, const View& v);
+  // Blended spheres shaded the same all over are drawn as their near half, facing the eye (BuildDome).
+  MeshDraw Gather(const MeshRenderer& r, const Matrix4& placed, const View& v);
   // Uploads the gathered instances in drawing order.
   void UploadInstances();
   // Draws with the program in use, one instanced call per row of the same shape and consecutive instances.
