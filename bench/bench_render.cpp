@@ -60,10 +60,12 @@ void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer, OffscreenT
   drawing = {};
   const double processStart = ProcessSeconds();
   const auto start = Clock::now();
+  long uiDraws = 0;
   for (auto _ : state) {
     engine.Frame(kFightFrame);
     renderer->FinishFrame(engine.ui->labels(), kWidth, kHeight);
     glFinish();
+    uiDraws += renderer->uiDraws();
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const double frames = double(state.iterations());
@@ -74,6 +76,7 @@ void BM_DensestWaveDrawn(benchmark::State& state, Renderer* renderer, OffscreenT
   // Handing the frame to the driver, without waiting for its pixels.
   state.counters["submit ms/frame"] = std::chrono::duration<double>(drawing).count() * 1000.0 / frames;
   state.counters["enemies"] = fight.enemies();
+  state.counters["ui draws/frame"] = double(uiDraws) / frames;
   // The last frame as a picture, to look at what was measured.
   if (const char* png = std::getenv("SLASHBOUND_BENCH_PNG")) {
     target->BindForReading();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/Math.h"
+#include "render/VertexStream.h"
 
 struct BatchVertex {
   Vector3 position;
@@ -15,9 +16,6 @@ struct BatchVertex {
 class BatchBuffer {
  public:
   BatchBuffer();
-  BatchBuffer(const BatchBuffer&) = delete;
-  BatchBuffer& operator=(const BatchBuffer&) = delete;
-  ~BatchBuffer();
 
   // A quad from four corners in order round it, uv (0,0) (0,1) (1,1) (1,0), as two triangles.
   void AddQuad(const Vector3 corners[4], Color color);
@@ -28,6 +26,6 @@ class BatchBuffer {
   void Flush(GLenum mode = GL_TRIANGLES);
 
  private:
-  GLuint vao_ = 0, vbo_ = 0;
+  VertexStream stream_;
   std::vector<BatchVertex> vertices_;
 };

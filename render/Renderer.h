@@ -20,6 +20,8 @@ class Renderer {
   bool Init();
   void Render(const Engine& engine, int width, int height);
   void FinishFrame(const std::vector<GuiLabel>& labels, int width, int height);
+  // The draw calls of the last frame's UI.
+  int uiDraws() const { return ui_.draws(); }
 
   // The drawable's pixels as RGB, top row first.
   static std::vector<std::uint8_t> ReadPixels(int width, int height);

@@ -265,56 +265,59 @@ void main() {
 }
 )";
 
-// The quad grows by uPad pixels each way, its uv beyond 0..1 there, so that the shapes' smoothed edges are
-// drawn whole at one sample a pixel.
+// Quads in window pixels, drawn many to a call: what the fragment shader needs of each quad comes with its
+// vertices, the same on all four (flat).
 const char* const kUiVertex = R"(
-uniform vec2 uCorners[4];
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aSize;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uViewport;
-uniform float uPad;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec2 vSize;
+flat out vec4 vShape;
 void main() {
-  const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
-  const vec2 uv[4] = vec2[4](vec2(0.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0), vec2(1.0, 0.0));
-  vec2 across = uCorners[3] - uCorners[0], up = uCorners[1] - uCorners[0];
-  vec2 grow = uPad / max(vec2(length(across), length(up)), vec2(1e-3));
-  vUv = uv[corner[gl_VertexID]] * (1.0 + 2.0 * grow) - grow;
-  vec2 p = uCorners[0] + across * vUv.x + up * vUv.y;
-  gl_Position = vec4(p / uViewport * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+  vSize = aSize;
+  vShape = aShape;
+  gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// kFill: 0 whole, 1 horizontal, 2 vertical, 3 radial. kTextured: the alpha of a text texture (top row first).
+// vShape: corner radius, fill amount, fill origin, 1 for clockwise. kFill: 0 whole, 1 horizontal,
+// 2 vertical, 3 radial. kTextured: the coverage of a text on its page, vUv its place there.
 const char* const kUiFragment = SB_SHAPES R"(
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec2 uSize;
-uniform float uRadius;
-uniform float uFillAmount;
-uniform int uFillOrigin;
-uniform int uClockwise;
+flat in vec4 vColor;
+flat in vec2 vSize;
+flat in vec4 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 bool FillKeeps(vec2 uv) {
-  if (kFill == 0 || uFillAmount >= 1.0) return true;
-  if (uFillAmount <= 0.0) return false;
-  float f = uFillAmount;
-  if (kFill == 1) return uFillOrigin == 0 ? uv.x <= f : uv.x >= 1.0 - f;
-  if (kFill == 2) return uFillOrigin == 0 ? uv.y <= f : uv.y >= 1.0 - f;
+  float f = vShape.y;
+  if (kFill == 0 || f >= 1.0) return true;
+  if (f <= 0.0) return false;
+  int origin = int(vShape.z);
+  if (kFill == 1) return origin == 0 ? uv.x <= f : uv.x >= 1.0 - f;
+  if (kFill == 2) return origin == 0 ? uv.y <= f : uv.y >= 1.0 - f;
   vec2 d = uv - 0.5;
-  vec2 start = uFillOrigin == 0 ? vec2(0.0, -1.0) : uFillOrigin == 1 ? vec2(1.0, 0.0)
-             : uFillOrigin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
+  vec2 start = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0)
+             : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
   float ccw = atan(start.x * d.y - start.y * d.x, dot(start, d));
-  float a = uClockwise == 1 ? -ccw : ccw;
+  float a = vShape.w > 0.5 ? -ccw : ccw;
   if (a < 0.0) a += 2.0 * PI;
   return a <= f * 2.0 * PI;
 }
 void main() {
   if (!FillKeeps(vUv)) discard;
-  float a = kTextured   ? texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a
-            : kShape == 0 ? EdgeCoverage(sdBox((vUv - 0.5) * uSize, 0.5 * uSize))
-                          : ShapeCoverage(kShape, vUv, uSize, uRadius);
+  float a = kTextured   ? texture(uTexture, vUv).r
+            : kShape == 0 ? EdgeCoverage(sdBox((vUv - 0.5) * vSize, 0.5 * vSize))
+                          : ShapeCoverage(kShape, vUv, vSize, vShape.x);
   if (a <= 0.0) discard;
-  fragColor = vec4(uColor.rgb, uColor.a * a);
+  fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
 const char* const kScreenVertex = R"(

@@ -20,7 +20,7 @@ extern const char* const kSpriteFragment;
 // Batched quads and ribbons (particles, trails, UI particles): position, uv, colour at locations 0, 1, 2.
 extern const char* const kBatchVertex;
 extern const char* const kBatchFragment;
-// A UI quad given by its four corners in pixels: shapes, fills and text.
+// UI quads in pixels, their shape, colour and fill with each vertex: shapes, fills and text.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 // One triangle over the whole screen, uv 0..1 across it; the edge smoothing of the world's pixels.

@@ -1,6 +1,8 @@
 #include "render/UiPass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "host/render/ParticleSystem.h"
@@ -11,6 +13,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/UIParticleRenderer.h"
 #include "host/ui/UiSystem.h"
+#include "render/GlProgram.h"
 #include "render/ShaderSources.h"
 #include "render/TextCache.h"
 
@@ -27,14 +30,17 @@ UiPass::UiPass()
     : quads_("ui", ShaderSources::kUiVertex, ShaderSources::kUiFragment),
       batches_("ui batch", ShaderSources::kBatchVertex, ShaderSources::kBatchFragment) {}
 
-UiPass::~UiPass() {
-  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-}
+UiPass::~UiPass() = default;
 
 bool UiPass::Init(TextCache* text) {
   text_ = text;
-  glGenVertexArrays(1, &emptyVao_);
-  batch_ = std::make_unique<BatchBuffer>();
+  particles_ = std::make_unique<BatchBuffer>();
+  stream_ = std::make_unique<VertexStream>(
+      sizeof(UiVertex), std::initializer_list<VertexStream::Attribute>{{2, offsetof(UiVertex, position)},
+                                                                       {2, offsetof(UiVertex, uv)},
+                                                                       {4, offsetof(UiVertex, color)},
+                                                                       {2, offsetof(UiVertex, size)},
+                                                                       {4, offsetof(UiVertex, shape)}});
   return quads_.Use({}) && batches_.Use({});
 }
 
@@ -45,25 +51,25 @@ void UiPass::Begin(int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(emptyVao_);
 }
 
 void UiPass::End() {
-  glBindVertexArray(0);
+  Flush();
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
 }
 
 void UiPass::Draw(const UiSystem& ui, int width, int height) {
+  draws_ = 0;
   Begin(width, height);
   ui.Walk([&](GameObject& obj, Canvas& canvas) {
     const float scale = canvas.scaleFactor();
     for (const auto& c : obj.components()) {
       if (!Visible(c.get())) continue;
       if (const auto* image = dynamic_cast<const Image*>(c.get()))
-        DrawImage(*image, scale);
+        AddImage(*image, scale);
       else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-        DrawText(*text, scale);
+        AddText(*text, scale);
       else if (const auto* particles = dynamic_cast<const UIParticleRenderer*>(c.get()))
         DrawParticles(*particles);
     }
@@ -71,27 +77,58 @@ void UiPass::Draw(const UiSystem& ui, int width, int height) {
   End();
 }
 
-void UiPass::DrawQuad(const Quad& q) {
-  GlProgram* program = quads_.Use({q.texture ? 0 : q.shape, q.fill, q.texture != nullptr});
-  if (!program) return;
-  program->Set("uViewport", viewport_);
-  // Texts are laid on whole pixels and carry their own transparent border.
-  program->Set("uPad", q.texture ? 0.0f : 1.0f);
-  program->Set("uCorners", q.corners, 4);
-  program->Set("uColor", q.color);
-  program->Set("uSize", Vector2(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1])));
-  program->Set("uRadius", q.radius);
-  program->Set("uFillAmount", q.fillAmount);
-  program->Set("uFillOrigin", q.fillOrigin);
-  program->Set("uClockwise", q.clockwise ? 1 : 0);
-  if (q.texture) {
-    program->Set("uTexture", 0);
-    glBindTexture(GL_TEXTURE_2D, q.texture->id);
+void UiPass::Flush() {
+  const auto runs = batch_.runs();
+  if (runs.empty()) return;
+  upload_.clear();
+  for (const UiBatch::Run& run : runs) upload_.insert(upload_.end(), run.vertices.begin(), run.vertices.end());
+  stream_->Upload(upload_.data(), upload_.size() * sizeof(UiVertex));
+  GLint first = 0;
+  for (const UiBatch::Run& run : runs) {
+    const auto count = GLsizei(run.vertices.size());
+    if (GlProgram* program = quads_.Use(run.state.choice)) {
+      program->Set("uViewport", viewport_);
+      if (run.state.texture) {
+        program->Set("uTexture", 0);
+        glBindTexture(GL_TEXTURE_2D, run.state.texture);
+      }
+      glDrawArrays(GL_TRIANGLES, first, count);
+      ++draws_;
+    }
+    first += count;
   }
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  batch_.Clear();
 }
 
-void UiPass::DrawImage(const Image& image, float canvasScale) {
+void UiPass::AddQuad(const Quad& q) {
+  if (q.texture) {
+    AddPiece(q, {{0, 0, true}, q.texture->texture}, {0, 0}, {1, 1});
+    return;
+  }
+  // A fill that leaves all or nothing draws as the whole shape or not at all.
+  const int fill = q.fillAmount >= 1 ? 0 : q.fill;
+  if (fill != 0 && q.fillAmount <= 0) return;
+  const UiBatch::State state{{q.shape, fill, false}, 0};
+  const Vector2 size(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1]));
+  // Grown by a pixel each way, so that the shapes' smoothed edges are drawn whole at one sample a pixel.
+  const Vector2 grow = 1.0f / glm::max(size, Vector2(1e-3f));
+  AddPiece(q, state, -grow, Vector2(1) + grow);
+}
+
+void UiPass::AddPiece(const Quad& q, const UiBatch::State& state, Vector2 lo, Vector2 hi) {
+  const Vector2 across = q.corners[3] - q.corners[0], up = q.corners[1] - q.corners[0];
+  const Vector2 size(glm::length(across), glm::length(up));
+  const Vector4 shape(q.radius, q.fillAmount, float(q.fillOrigin), q.clockwise ? 1.0f : 0.0f);
+  const Vector2 uv[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+  UiVertex quad[4];
+  for (int i = 0; i < 4; ++i)
+    quad[i] = {q.corners[0] + across * uv[i].x + up * uv[i].y, q.texture ? q.texture->At(uv[i]) : uv[i], q.color, size,
+               shape};
+  batch_.Add(state, quad);
+}
+
+void UiPass::AddImage(const Image& image, float canvasScale) {
   const Color color = image.drawColor();
   const RectTransform* rect = image.rectTransform();
   // Too faint to move a pixel by one level: a fading full-screen image costs a full screen of blending.
@@ -110,10 +147,10 @@ void UiPass::DrawImage(const Image& image, float canvasScale) {
     q.fillOrigin = image.fillOrigin;
     q.clockwise = image.fillClockwise;
   }
-  DrawQuad(q);
+  AddQuad(q);
 }
 
-void UiPass::DrawText(const Text& text, float canvasScale) {
+void UiPass::AddText(const Text& text, float canvasScale) {
   const RectTransform* rect = text.rectTransform();
   const Color color = text.drawColor();
   if (!rect || !text_ || color.a <= 0 || text.text.empty()) return;
@@ -135,7 +172,7 @@ void UiPass::DrawText(const Text& text, float canvasScale) {
   for (Vector2& corner : q.corners) corner += snap;
   q.color = color;
   q.texture = tex;
-  DrawQuad(q);
+  AddQuad(q);
 }
 
 void UiPass::DrawParticles(const UIParticleRenderer& renderer) {
@@ -151,15 +188,17 @@ void UiPass::DrawParticles(const UIParticleRenderer& renderer) {
     Vector3 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = renderer.transform->TransformPoint({local[i].x, local[i].y, 0});
     const Color pc = ps->ColorOf(p);
-    batch_->AddQuad(corners, {pc.r * tint.r, pc.g * tint.g, pc.b * tint.b, pc.a * tint.a});
+    particles_->AddQuad(corners, {pc.r * tint.r, pc.g * tint.g, pc.b * tint.b, pc.a * tint.a});
   }
+  // Their own program and blending: what was gathered before them goes under them.
+  Flush();
   GlProgram* program = batches_.Use({int(ps->sprite.shape)});
-  if (!program) return batch_->Clear();
+  if (!program) return particles_->Clear();
   program->Set("uViewProjection", glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1000.0f, 1000.0f));
   glBlendFunc(GL_SRC_ALPHA, ps->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  batch_->Flush();
+  particles_->Flush();
+  ++draws_;
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(emptyVao_);
 }
 
 void UiPass::DrawLabels(const std::vector<GuiLabel>& labels, int width, int height) {
@@ -180,7 +219,7 @@ void UiPass::DrawLabels(const std::vector<GuiLabel>& labels, int width, int heig
     q.corners[3] = {x0 + bw, y0};
     q.color = l.style.textColor;
     q.texture = tex;
-    DrawQuad(q);
+    AddQuad(q);
   }
   End();
 }

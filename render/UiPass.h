@@ -1,6 +1,7 @@
 #pragma once
-// Draws the canvases over the world, element by element in hierarchy order, and the immediate-mode labels
-// over everything. Positions under a canvas are window pixels, so corners go to the screen as they are.
+// Draws the canvases over the world in hierarchy order, and the immediate-mode labels over everything.
+// Positions under a canvas are window pixels, so corners go to the screen as they are. Each pass gathers its
+// quads and texts into a few runs (UiBatch), drawn where the pass ends or where UI particles come between.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -8,8 +9,9 @@
 
 #include "host/ui/GUI.h"
 #include "render/BatchBuffer.h"
-#include "render/GlProgram.h"
 #include "render/ProgramVariants.h"
+#include "render/UiBatch.h"
+#include "render/VertexStream.h"
 
 class Image;
 class Text;
@@ -28,6 +30,8 @@ class UiPass {
   bool Init(TextCache* text);
   void Draw(const UiSystem& ui, int width, int height);
   void DrawLabels(const std::vector<GuiLabel>& labels, int width, int height);
+  // The draw calls of the last frame's canvases and labels.
+  int draws() const { return draws_; }
 
  private:
   struct Quad {
@@ -43,14 +47,20 @@ class UiPass {
   };
   void Begin(int width, int height);
   void End();
-  void DrawQuad(const Quad& q);
-  void DrawImage(const Image& image, float canvasScale);
-  void DrawText(const Text& text, float canvasScale);
+  void AddQuad(const Quad& q);
+  // The part lo..hi of the quad, in its own uv (0..1 across it).
+  void AddPiece(const Quad& q, const UiBatch::State& state, Vector2 lo, Vector2 hi);
+  void AddImage(const Image& image, float canvasScale);
+  void AddText(const Text& text, float canvasScale);
   void DrawParticles(const UIParticleRenderer& renderer);
+  void Flush();
 
   ProgramVariants quads_, batches_;
-  std::unique_ptr<BatchBuffer> batch_;
+  std::unique_ptr<BatchBuffer> particles_;
+  std::unique_ptr<VertexStream> stream_;
+  UiBatch batch_;
+  std::vector<UiVertex> upload_;
   TextCache* text_ = nullptr;
-  GLuint emptyVao_ = 0;
   Vector2 viewport_{1, 1};
+  int draws_ = 0;
 };
