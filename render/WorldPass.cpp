@@ -233,9 +233,13 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   SetLights(world);
   glEnable(GL_CULL_FACE);
   DrawRows(solid_);
+  // A software rasteriser starts on the draws only when they are handed over: hand over each pass, so that
+  // its threads fill the pixels while this one goes on with the next.
+  glFlush();
   glDisable(GL_CULL_FACE);
   DrawRows(flat_);
   if (LiveEffect<OutlineEffect>(*camera)) DrawOutlines(v, *camera);
+  glFlush();
   if (LiveEffect<AmbientOcclusionEffect>(*camera)) DrawContactShadows(world, v, *camera);
 
   glEnable(GL_BLEND);
