@@ -331,7 +331,8 @@ void main() {
 
 // Edges are where a pixel's brightness differs from its diagonal neighbours'; the colour is blended along
 // the edge's direction (found from the neighbours' differences) by up to a few pixels, and the wider blend
-// kept only while it stays within the neighbourhood's brightness, so thin lines are not washed out.
+// kept only while it stays within the neighbourhood's brightness, so thin lines are not washed out. The
+// texture has one level, so every tap names it: a software rasteriser then works out no level per pixel.
 const char* const kEdgeSmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
@@ -340,11 +341,11 @@ out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 const float kSpan = 4.0;
 void main() {
-  vec3 m = texture(uWorld, vUv).rgb;
-  float nw = dot(texture(uWorld, vUv + vec2(-0.5, 0.5) * uTexel).rgb, kLuma);
-  float ne = dot(texture(uWorld, vUv + vec2(0.5, 0.5) * uTexel).rgb, kLuma);
-  float sw = dot(texture(uWorld, vUv + vec2(-0.5, -0.5) * uTexel).rgb, kLuma);
-  float se = dot(texture(uWorld, vUv + vec2(0.5, -0.5) * uTexel).rgb, kLuma);
+  vec3 m = texelFetch(uWorld, ivec2(gl_FragCoord.xy), 0).rgb;
+  float nw = dot(textureLod(uWorld, vUv + vec2(-0.5, 0.5) * uTexel, 0.0).rgb, kLuma);
+  float ne = dot(textureLod(uWorld, vUv + vec2(0.5, 0.5) * uTexel, 0.0).rgb, kLuma);
+  float sw = dot(textureLod(uWorld, vUv + vec2(-0.5, -0.5) * uTexel, 0.0).rgb, kLuma);
+  float se = dot(textureLod(uWorld, vUv + vec2(0.5, -0.5) * uTexel, 0.0).rgb, kLuma);
   float lm = dot(m, kLuma);
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
@@ -352,8 +353,8 @@ void main() {
   float reduce = max((nw + ne + sw + se) * 0.25 * (1.0 / 8.0), 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
   dir = clamp(dir * scale, vec2(-kSpan), vec2(kSpan)) * uTexel;
-  vec3 a = 0.5 * (texture(uWorld, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uWorld, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
-  vec3 b = a * 0.5 + 0.25 * (texture(uWorld, vUv - dir * 0.5).rgb + texture(uWorld, vUv + dir * 0.5).rgb);
+  vec3 a = 0.5 * (textureLod(uWorld, vUv + dir * (1.0 / 3.0 - 0.5), 0.0).rgb + textureLod(uWorld, vUv + dir * (2.0 / 3.0 - 0.5), 0.0).rgb);
+  vec3 b = a * 0.5 + 0.25 * (textureLod(uWorld, vUv - dir * 0.5, 0.0).rgb + textureLod(uWorld, vUv + dir * 0.5, 0.0).rgb);
   float lb = dot(b, kLuma);
   fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
 }
