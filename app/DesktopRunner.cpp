@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "app/AudioDevice.h"
 #include "app/Bot.h"
+#include "app/FrameClock.h"
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
 #include "app/Window.h"
@@ -25,8 +27,6 @@
 #include "reporting/Tallyrun.h"
 
 namespace {
-constexpr double kTargetFrame = 1.0 / 60.0;
-
 int Fail(const std::string& what) {
   std::fprintf(stderr, "slashbound: %s\n", what.c_str());
   return 1;
@@ -79,7 +79,9 @@ int RunDesktop(const Options& options) {
   if (options.autoplay) bot.emplace(options.seed);
 
   const double ticks = double(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
+  FrameClock clock;
   for (long long frame = 1;; ++frame) {
     if (!window.PumpEvents(engine)) break;
     // The bot's finger replaces the mouse.
@@ -87,7 +89,7 @@ int RunDesktop(const Options& options) {
     if (screenshot) engine.screen = {options.windowWidth, options.windowHeight};
     const Uint64 now = SDL_GetPerformanceCounter();
     // Screenshots step at a fixed frame time, so the same frames give the same picture.
-    const double dt = screenshot ? kTargetFrame : double(now - last) / ticks;
+    const double dt = screenshot ? FrameClock::kPeriod : clock.Count(double(now - last) / ticks);
     last = now;
     engine.Frame(float(dt));
     // The first scene is in after the first frame.
@@ -116,8 +118,8 @@ int RunDesktop(const Options& options) {
     window.Swap();
     audio.Feed(*engine.audio);
     if (options.maxFrames >= 0 && frame >= options.maxFrames) break;
-    const double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
-    if (spent < kTargetFrame) SDL_Delay(Uint32((kTargetFrame - spent) * 1000.0));
+    const double rest = clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks);
+    if (rest > 0) SDL_Delay(Uint32(std::lround(rest * 1000.0)));
   }
   return 0;
 }
