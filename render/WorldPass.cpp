@@ -231,13 +231,16 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   mesh_.Use();
   mesh_.Set("uViewProjection", v.viewProjection);
   SetLights(world);
-  glEnable(GL_CULL_FACE);
-  DrawRows(solid_);
   // A software rasteriser starts on the draws only when they are handed over: hand over each pass, so that
-  // its threads fill the pixels while this one goes on with the next.
-  glFlush();
+  // its threads fill the pixels while this one goes on with the next. The flat shapes are few triangles over
+  // much of the screen: first, they set the rasteriser to work at once.
   glDisable(GL_CULL_FACE);
   DrawRows(flat_);
+  glFlush();
+  glEnable(GL_CULL_FACE);
+  DrawRows(solid_);
+  glFlush();
+  glDisable(GL_CULL_FACE);
   if (LiveEffect<OutlineEffect>(*camera)) DrawOutlines(v, *camera);
   glFlush();
   if (LiveEffect<AmbientOcclusionEffect>(*camera)) DrawContactShadows(world, v, *camera);
