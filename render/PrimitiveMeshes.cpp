@@ -11,7 +11,7 @@ constexpr float kPi = 3.14159265f;
 struct Detail {
   int slices, stacks;
 };
-constexpr Detail kDetails[kRoundDetails] = {{8, 6}, {12, 8}, {18, 10}, {28, 16}};
+constexpr Detail kDetails[kRoundDetails] = {{6, 4}, {8, 6}, {12, 8}, {18, 10}, {28, 16}};
 
 class Builder {
  public:

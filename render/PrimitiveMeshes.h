@@ -21,7 +21,7 @@ struct MeshData {
 
 // Round shapes (sphere, capsule, cylinder, disc, ring, sector) come in levels of detail, 0 the coarsest: a shape a few
 // pixels across needs far fewer triangles than one filling the screen, and a software rasteriser pays for each.
-constexpr int kRoundDetails = 4;
+constexpr int kRoundDetails = 5;
 bool HasDetails(const Mesh& mesh);
 // The most a polygon of this many sides may stray inside its circle, in pixels: under a pixel, with the
 // edges smoothed and the outline drawn round it, the silhouette reads as the circle's.
