@@ -13,7 +13,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.25f, 1};
 
 void BuildBuffWonCaption(Transform* safeArea, GameManager& gm) {
   GameObject* caption = Ui::CreateObject("buffWonObj", safeArea);
-  Ui::RectOf(caption)->sizeDelta = Vector2(760, 190);
+  Ui::RectOf(caption)->SetSizeDelta(Vector2(760, 190));
   Ui::RectOf(caption)->SetAnchoredPosition(Vector2(0, -470));
   Transform* group = &caption->transform;
   Ui::CreateImage(group, "Back", Sprite{SpriteShape::Panel}, Color(0.18f, 0.1f, 0.05f, 0.92f), Vector2(760, 190));

@@ -21,7 +21,7 @@ void BuildComboCaption(Transform* ui, GameManager& gm) {
   GameObject* root = Ui::CreateObject("Combo", ui);
   RectTransform* rect = Ui::RectOf(root);
   rect->SetAnchor(Vector2(1, 0.5f));
-  rect->sizeDelta = kRibbonSize;
+  rect->SetSizeDelta(kRibbonSize);
   rect->SetAnchoredPosition(Vector2(-280, 420));
   // A slight tilt reads as motion.
   root->transform.localRotation = Math::Euler(0, 0, 6);

@@ -25,7 +25,7 @@ void BuildCountIn(Transform* ui, GameManager& gm) {
   Image* band = Ui::CreateImage(ui, "ReadyFightBack", Sprite{}, Color(0.04f, 0.03f, 0.08f, 0.6f), Vector2(0, 440));
   RectTransform* rect = Ui::RectOf(band->gameObject);
   rect->SetAnchors(Vector2(0, 0.5f), Vector2(1, 0.5f));
-  rect->sizeDelta = Vector2(0, 440);
+  rect->SetSizeDelta(Vector2(0, 440));
   band->gameObject->SetActive(false);
   gm.ReadyFightBack = band->gameObject;
 

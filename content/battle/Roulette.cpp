@@ -83,7 +83,7 @@ void BuildRoulette(Transform* card, GameManager& gm) {
                    Sprite{SpriteShape::Bolt},     Sprite{SpriteShape::Arrow}};
 
   GameObject* rullet = Ui::CreateObject("rullet", card);
-  Ui::RectOf(rullet)->sizeDelta = Vector2(620, 620);
+  Ui::RectOf(rullet)->SetSizeDelta(Vector2(620, 620));
   Ui::RectOf(rullet)->SetAnchoredPosition(Vector2(0, 20));
   Transform* group = &rullet->transform;
   Ui::CreateImage(group, "WheelRim", Sprite{SpriteShape::Circle}, kWood, Vector2(kWheel + 70));

@@ -27,7 +27,7 @@ std::vector<Prefab> BossTemplates() {
 void FillBossTemplates(GameManager& gm, Transform* bars) {
   gm.BossTemplate = BossTemplates();
   GameObject* root = Ui::CreateObject("BossHPObj", bars);
-  Ui::RectOf(root)->sizeDelta = kHPSize + Vector2(12, 70);
+  Ui::RectOf(root)->SetSizeDelta(kHPSize + Vector2(12, 70));
   root->AddComponent<HPBossScript>();
   Transform* at = &root->transform;
   const Color back(0.08f, 0.04f, 0.06f, 0.88f);

@@ -124,7 +124,7 @@ LobbyHud BuildLobbyHud(LobbyCharMove& shop) {
   hud.blackPanel = Ui::CreateImage(root, "blackPanel", Sprite{}, Color(0.05f, 0.04f, 0.1f, 0.45f), Vector2(0, 0));
   RectTransform* tray = Ui::RectOf(hud.blackPanel->gameObject);
   tray->SetAnchors({0, 0}, {1, 0.27f});
-  tray->sizeDelta = {0, 0};
+  tray->SetSizeDelta({0, 0});
   tray->SetAnchoredPosition({0, 0});
 
   GameObject* ui = Ui::CreateObject("UI", root);

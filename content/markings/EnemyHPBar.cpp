@@ -23,7 +23,7 @@ Image* Filled(Transform* parent, const char* name, Color color, Vector2 size, Ve
 Prefab EnemyHPBarTemplate() {
   return Prefab{"EnemyHPBar", [](GameObject& root) {
                   root.layer = Ui::kLayer;
-                  root.AddComponent<RectTransform>()->sizeDelta = kBarSize + Vector2(kIcon, 0);
+                  root.AddComponent<RectTransform>()->SetSizeDelta(kBarSize + Vector2(kIcon, 0));
                   auto* bar = root.AddComponent<HPScript>();
                   Transform* at = &root.transform;
                   Ui::CreateImage(at, "Back", Sprite{SpriteShape::Panel}, Color(0.1f, 0.06f, 0.08f, 0.85f),

@@ -69,7 +69,7 @@ void AdCard::Show(const std::string& kind, float seconds) {
 
 void AdCard::SetRemaining(float seconds, float total, const std::string& done) {
   const float share = total > 0 ? seconds / total : 0;
-  Ui::RectOf(bar_->gameObject)->sizeDelta = Vector2(kBarWidth * share, 36);
+  Ui::RectOf(bar_->gameObject)->SetSizeDelta(Vector2(kBarWidth * share, 36));
   count_->text = seconds > 0 ? std::to_string(static_cast<int>(std::ceil(seconds))) : done;
 }
 

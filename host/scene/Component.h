@@ -51,7 +51,7 @@ class Component {
   T* GetComponent() const;
 
   // Engine services tag the components they look after, so that their per-frame passes need no type look-ups.
-  enum class ServiceTag : std::uint8_t { None, UiElement, UiControl };
+  enum class ServiceTag : std::uint8_t { None, UiElement };
   ServiceTag serviceTag() const { return serviceTag_; }
 
   // Which hooks a class overrides, so that frame passes skip the rest.

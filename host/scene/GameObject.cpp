@@ -4,6 +4,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Scene.h"
 #include "host/tweens/TweenEngine.h"
+#include "host/ui/UiSystem.h"
 
 GameObject::~GameObject() = default;
 
@@ -91,6 +92,8 @@ void GameObject::OnParentChanged(bool) {
   Transform* p = transform.parent();
   if (p && p->gameObject->scene_ != scene_) p->gameObject->scene_->Adopt(this);
   UpdateLive();
+  // Going live asks for a layout by itself; a move between live parents must tell the UI.
+  if (live_) Engine::Current().ui->OnParentChanged(*this);
 }
 
 void GameObject::DestroyNow() {

@@ -32,8 +32,8 @@ void Canvas::Fit(const ScreenState& s) {
   transform->SetPosition({s.width * 0.5f, s.height * 0.5f, 0});
   transform->SetRotation(Quaternion(1, 0, 0, 0));
   transform->localScale = {k, k, 1};
-  rect_->SetPivot({0.5f, 0.5f});
-  rect_->sizeDelta = {float(s.width) / k, float(s.height) / k};
+  if (rect_->pivot() != Vector2(0.5f, 0.5f)) rect_->SetPivot({0.5f, 0.5f});
+  rect_->SetSizeDelta({float(s.width) / k, float(s.height) / k});
 }
 
 void Canvas::OnEnable() {
@@ -42,6 +42,7 @@ void Canvas::OnEnable() {
     if (p->gameObject->GetComponent<Canvas>()) return;
   system_ = &UiSystem::Current();
   system_->canvases_.Add(this);
+  wholeLayoutDue_ = true;
   // Laid out at once, so that what is built under it can read where its elements are.
   system_->Layout(Engine::Current().screen);
 }

@@ -35,6 +35,8 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  friend class UiSystem;
   RectTransform* rect_ = nullptr;
   UiSystem* system_ = nullptr;
+  bool wholeLayoutDue_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/ui/UiSystem.h"
 
 const RectTransform* RectTransform::parentRect() const {
   const Transform* p = transform->parent();
@@ -30,10 +32,29 @@ void RectTransform::ReconcileFirstOrMoved(const Rect* parent) {
 }
 
 void RectTransform::Reconcile() {
+  Rect r;
+  ReconcileWithin(ParentRect(r) ? &r : nullptr);
+}
+
+bool RectTransform::ParentRect(Rect& out) const {
   const RectTransform* parent = parentRect();
-  if (!parent) return ReconcileWithin(nullptr);
-  const Rect r = parent->rect();
-  ReconcileWithin(&r);
+  if (parent) out = parent->rect();
+  return parent != nullptr;
+}
+
+void RectTransform::MarkForLayout() {
+  // An element that is not live asks when it goes live.
+  if (!queued_ && gameObject && gameObject->activeInHierarchy()) UiSystem::Current().Queue(this);
+}
+
+void RectTransform::OnDestroy() {
+  if (queued_ && Engine::HasCurrent()) UiSystem::Current().Forget(this);
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+  if (size == sizeDelta_) return;
+  sizeDelta_ = size;
+  MarkForLayout();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -41,17 +62,19 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
   Reconcile();
+  MarkForLayout();
 }
 
 void RectTransform::SetPivot(Vector2 p) {
   Reconcile();
   pivot_ = p;
   Reconcile();
+  MarkForLayout();
 }
 
 void RectTransform::StretchToParent() {
   SetAnchors({0, 0}, {1, 1});
-  sizeDelta = {0, 0};
+  SetSizeDelta({0, 0});
   SetAnchoredPosition({0, 0});
 }
 
@@ -69,10 +92,8 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 Vector2 RectTransform::size() const { return rect().size(); }
 
 Rect RectTransform::rect() const {
-  const RectTransform* parent = parentRect();
-  if (!parent) return RectWithin(nullptr);
-  const Rect r = parent->rect();
-  return RectWithin(&r);
+  Rect r;
+  return ParentRect(r) ? RectWithin(&r) : RectWithin(nullptr);
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {

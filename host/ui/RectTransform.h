@@ -8,6 +8,8 @@
 //   pivot: the point of the element (0..1 each way) that its position places and it turns and scales about.
 //   anchoredPosition: the pivot's offset from the anchor point (the pivot-weighted point between the anchors).
 //   sizeDelta: size beyond the stretch between the anchors (its whole size when the anchors meet).
+#include <cstdint>
+
 #include "host/core/Math.h"
 #include "host/scene/Component.h"
 #include "host/scene/Transform.h"
@@ -16,7 +18,9 @@
 class RectTransform : public Component {
  public:
   RectTransform() { serviceTag_ = ServiceTag::UiElement; }
-  Vector2 sizeDelta{100, 100};
+
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 size);
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }
@@ -35,6 +39,8 @@ class RectTransform : public Component {
 
   // The element's rectangle in its own local space (the pivot at the origin).
   Rect rect() const;
+  // The parent's rectangle, as rect() works it out; false when the parent has no RectTransform.
+  bool ParentRect(Rect& out) const;
   Vector2 size() const;
   // Corners in world space (window pixels under a canvas): lower-left, upper-left, upper-right, lower-right.
   void GetWorldCorners(Vector3 corners[4]) const;
@@ -44,19 +50,34 @@ class RectTransform : public Component {
   void Reconcile();
   // The same, given the parent's rectangle (null without a parent rectangle): the UI system's layout pass
   // hands each element the rectangle it has just worked out for the parent, so no element walks up its
-  // ancestors every frame.
-  // Inline: the layout pass runs both for every element, every frame.
+  // ancestors.
+  // Inline: the layout pass runs both for every element it visits.
   void ReconcileWithin(const Rect* parent) {
     if (!anchorKnown_ || transform->parent() != anchorParent_) return ReconcileFirstOrMoved(parent);
     Follow(AnchorPointFor(parent, anchorMin_, anchorMax_, pivot_));
   }
   // The element's rectangle inside a parent rectangle (null without one).
   Rect RectWithin(const Rect* parent) const {
-    const Vector2 s = sizeDelta + (parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0));
+    const Vector2 s = sizeDelta_ + (parent ? (anchorMax_ - anchorMin_) * parent->size() : Vector2(0, 0));
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
   }
+  // Asks the UI system for a layout of this element (and of its children, should its rectangle change).
+  void MarkForLayout();
+
+  void OnEnable() override { MarkForLayout(); }
+  void OnDestroy() override;
 
  private:
+  friend class UiSystem;
+  // Records the rectangle the layout pass has just worked out; true when it differs from the last one (or
+  // there was none), so that the children must follow.
+  bool Settle(const Rect& laid, std::uint32_t pass) {
+    laidPass_ = pass;
+    if (laidKnown_ && laid == laid_) return false;
+    laid_ = laid;
+    laidKnown_ = true;
+    return true;
+  }
   static Vector2 AnchorPointFor(const Rect* parent, Vector2 min, Vector2 max, Vector2 pivot) {
     if (!parent) return {0, 0};
     const Vector2 a = min + (max - min) * pivot;
@@ -72,10 +93,16 @@ class RectTransform : public Component {
   void ReconcileFirstOrMoved(const Rect* parent);
   const RectTransform* parentRect() const;
 
+  Vector2 sizeDelta_{100, 100};
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 anchorPoint_{0, 0};  // in the parent's local space, as of the last reconcile
   const Transform* anchorParent_ = nullptr;
   bool anchorKnown_ = false;
   mutable const Transform* cachedParent_ = nullptr;
   mutable const RectTransform* cachedParentRect_ = nullptr;
+  // The layout pass's record: the rectangle it last worked out, and in which pass.
+  Rect laid_{};
+  bool laidKnown_ = false;
+  bool queued_ = false;  // in the UI system's list of elements due a layout
+  std::uint32_t laidPass_ = 0;
 };

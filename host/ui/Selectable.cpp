@@ -18,12 +18,15 @@ void Selectable::BindTarget() {
   if (bound_) bound_->tintSource_ = this;
 }
 
+void Selectable::Awake() { UiSystem::Current().selectables_.Add(this); }
+
 void Selectable::OnDisable() {
   held_ = over_ = false;
   if (Engine::HasCurrent()) UiSystem::Current().Forget(this);
 }
 
 void Selectable::OnDestroy() {
+  if (Engine::HasCurrent()) UiSystem::Current().selectables_.Remove(this);
   if (bound_ && bound_->tintSource_ == this) bound_->tintSource_ = nullptr;
   bound_ = nullptr;
 }

@@ -11,7 +11,6 @@ class UiSystem;
 
 class Selectable : public Component {
  public:
-  Selectable() { serviceTag_ = ServiceTag::UiControl; }
   bool interactable = true;
   Graphic* targetGraphic = nullptr;
   Color normalColor = Color::White();
@@ -26,6 +25,7 @@ class Selectable : public Component {
   // Ties the target graphic's tint to this control (the UI system does it every frame).
   void BindTarget();
 
+  void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
 

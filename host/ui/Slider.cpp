@@ -29,6 +29,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::Awake() {
+  Selectable::Awake();
   value_ = Constrain(value_);
   UpdateVisuals();
 }

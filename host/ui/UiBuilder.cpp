@@ -11,7 +11,7 @@ namespace Ui {
 namespace {
 RectTransform* Place(GameObject* obj, Vector2 size, Vector2 position) {
   RectTransform* rect = RectOf(obj);
-  rect->sizeDelta = size;
+  rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(position);
   return rect;
 }

@@ -18,29 +18,6 @@ void WalkObject(GameObject& obj, Canvas& canvas, const std::function<void(GameOb
 
 bool Catches(const Component* c) { return c && c->isActiveAndEnabled(); }
 
-// Lays out an object, then its children inside the rectangle it has just worked out (parents come first, so
-// each element sees its parent's final rectangle). `parent` is the parent object's rectangle, if it has one;
-// the walk's first object finds its own.
-void LayoutObject(GameObject& obj, const Rect* parent, bool first) {
-  if (!obj.activeSelf()) return;
-  Rect own;
-  const Rect* ownRect = nullptr;
-  for (const auto& c : obj.components()) {
-    if (c->serviceTag() == Component::ServiceTag::UiElement) {
-      auto* rect = static_cast<RectTransform*>(c.get());
-      if (first)
-        rect->Reconcile();
-      else
-        rect->ReconcileWithin(parent);
-      if (ownRect) continue;
-      own = first ? rect->rect() : rect->RectWithin(parent);
-      ownRect = &own;
-    } else if (c->serviceTag() == Component::ServiceTag::UiControl) {
-      static_cast<Selectable*>(c.get())->BindTarget();
-    }
-  }
-  for (Transform* child : obj.transform.children()) LayoutObject(*child->gameObject, ownRect, false);
-}
 }  // namespace
 
 UiSystem& UiSystem::Current() { return *Engine::Current().ui; }
@@ -65,8 +42,99 @@ void UiSystem::Walk(const std::function<void(GameObject&, Canvas&)>& visit) cons
 
 void UiSystem::Layout(const ScreenState& screen) {
   for (Canvas* canvas : canvases_) canvas->Fit(screen);
-  for (Canvas* canvas : CanvasesInOrder())
-    if (canvas->gameObject->activeInHierarchy()) LayoutObject(*canvas->gameObject, nullptr, true);
+  for (Selectable* s : selectables_)
+    if (s->gameObject->activeInHierarchy()) s->BindTarget();
+  ++pass_;
+  // A canvas that has just joined is laid out whole: what is under it may never have been.
+  for (Canvas* canvas : canvases_) {
+    if (!canvas->wholeLayoutDue_ || !canvas->gameObject->activeInHierarchy()) continue;
+    canvas->wholeLayoutDue_ = false;
+    Unpark();
+    Rect parent;
+    const bool hasParent = canvas->rect_->ParentRect(parent);
+    LayoutBranch(*canvas->gameObject, hasParent ? &parent : nullptr, true);
+  }
+  LayoutQueued();
+}
+
+// Lays out an object, then its children inside the rectangle it has just worked out (parents come first, so
+// each element sees its parent's final rectangle). `parent` is the parent object's rectangle, if it has one.
+// Children are visited only when this rectangle changed, or with `all`.
+void UiSystem::LayoutBranch(GameObject& obj, const Rect* parent, bool all) {
+  if (!obj.activeSelf()) return;
+  Rect own;
+  const Rect* ownRect = nullptr;
+  bool changed = all;
+  for (const auto& c : obj.components()) {
+    if (c->serviceTag() != Component::ServiceTag::UiElement) continue;
+    auto* rect = static_cast<RectTransform*>(c.get());
+    rect->ReconcileWithin(parent);
+    if (ownRect) {
+      rect->laidPass_ = pass_;
+      continue;
+    }
+    own = rect->RectWithin(parent);
+    ownRect = &own;
+    changed = rect->Settle(own, pass_) || changed;
+  }
+  if (!changed) return;
+  for (Transform* child : obj.transform.children()) LayoutBranch(*child->gameObject, ownRect, all);
+}
+
+UiSystem::Reach UiSystem::Find(const RectTransform& r, int& depth) const {
+  depth = 0;
+  for (const GameObject* obj = r.gameObject;; ++depth) {
+    if (!obj->activeSelf()) return Reach::Inactive;
+    for (const Canvas* canvas : canvases_.items())
+      if (canvas->gameObject == obj) return Reach::Laid;
+    const Transform* parent = obj->transform.parent();
+    if (!parent) return Reach::Outside;
+    obj = parent->gameObject;
+  }
+}
+
+void UiSystem::LayoutQueued() {
+  due_.clear();
+  for (RectTransform* r : queued_) {
+    int depth = 0;
+    switch (Find(*r, depth)) {
+      case Reach::Laid: due_.push_back({depth, r}); break;
+      case Reach::Outside: parked_.push_back(r); continue;
+      case Reach::Inactive: break;  // going live asks again
+    }
+    r->queued_ = false;
+  }
+  queued_.clear();
+  // Shallower first, so that each element is laid out inside its parent's final rectangle.
+  std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.depth < b.depth; });
+  for (const Due& d : due_) {
+    if (d.rect->laidPass_ == pass_) continue;  // done with an ancestor that changed
+    Rect parent;
+    const bool hasParent = d.rect->ParentRect(parent);
+    LayoutBranch(*d.rect->gameObject, hasParent ? &parent : nullptr, false);
+  }
+}
+
+void UiSystem::Queue(RectTransform* r) {
+  r->queued_ = true;
+  queued_.push_back(r);
+}
+
+void UiSystem::Forget(RectTransform* r) {
+  std::erase(queued_, r);
+  std::erase(parked_, r);
+  r->queued_ = false;
+}
+
+void UiSystem::Unpark() {
+  queued_.insert(queued_.end(), parked_.begin(), parked_.end());
+  parked_.clear();
+}
+
+void UiSystem::OnParentChanged(const GameObject& obj) {
+  for (const auto& c : obj.components())
+    if (c->serviceTag() == Component::ServiceTag::UiElement) static_cast<RectTransform*>(c.get())->MarkForLayout();
+  if (!parked_.empty()) Unpark();
 }
 
 UiHit UiSystem::Raycast(Vector2 screen) const {

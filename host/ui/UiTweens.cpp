@@ -37,7 +37,7 @@ Tween AnchorPosYTo(RectTransform* r, float to, float duration) {
 }
 
 Tween SizeDeltaTo(RectTransform* r, Vector2 to, float duration) {
-  return Tweens::To([r] { return r->sizeDelta; }, [r](Vector2 v) { r->sizeDelta = v; }, to, duration).SetTarget(r);
+  return Tweens::To([r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, to, duration).SetTarget(r);
 }
 
 Tween ValueTo(Slider* s, float to, float duration) {

@@ -38,7 +38,7 @@ void VideoPlayer::Draw() {
   if (target) target->color = Hue(base + 0.05f * std::sin(time_ * 1.7f));
   if (!sweep || !target) return;
   RectTransform* picture = target->gameObject->GetComponent<RectTransform>();
-  const float width = picture ? picture->sizeDelta.x : 0;
+  const float width = picture ? picture->sizeDelta().x : 0;
   const float along = std::fmod(time_, sweepSeconds) / sweepSeconds;
   sweep->SetAnchoredPosition(Vector2((along - 0.5f) * width, 0));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -64,18 +67,18 @@ TEST(UiLayout, AnchorsAndPivotsPlaceElementsOnEveryWindowSize) {
     RectTransform* topLeft = Ui::RectOf(Ui::CreateObject("TopLeft", root));
     topLeft->SetAnchor({0, 1});
     topLeft->SetPivot({0, 1});
-    topLeft->sizeDelta = {200, 100};
+    topLeft->SetSizeDelta({200, 100});
     topLeft->SetAnchoredPosition({20, -30});
     // Hung from the bottom-right corner by its centre.
     RectTransform* bottomRight = Ui::RectOf(Ui::CreateObject("BottomRight", root));
     bottomRight->SetAnchor({1, 0});
-    bottomRight->sizeDelta = {100, 100};
+    bottomRight->SetSizeDelta({100, 100});
     bottomRight->SetAnchoredPosition({-100, 150});
     // Stretched across the top, 40 units in from each side, 120 high.
     RectTransform* bar = Ui::RectOf(Ui::CreateObject("Bar", root));
     bar->SetAnchors({0, 1}, {1, 1});
     bar->SetPivot({0.5f, 1});
-    bar->sizeDelta = {-80, 120};
+    bar->SetSizeDelta({-80, 120});
     bar->SetAnchoredPosition({0, 0});
     world.Step();
 
@@ -112,6 +115,134 @@ TEST(UiLayout, AnchoredPositionSurvivesAResizeAndAnAnchorChange) {
   knob->SetAnchor({0.5f, 1});
   EXPECT_EQ(knob->anchoredPosition(), Vector2(60, 600));
   ExpectNear(knob->transform->position(), {300, 960 + 300}, "hung from the top now");
+}
+
+// A small tree with stretched, hung and nested elements; the layout pass visits only what asked for it.
+struct LayoutTree {
+  explicit LayoutTree(TestWorld& w) : world(w) {
+    world.engine().screen = {540, 960};
+    panel = Element("Panel", &canvas->gameObject->transform);
+    panel->StretchToParent();
+    panel->SetSizeDelta({-100, -200});
+    bar = Element("Bar", panel->transform);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-40, 120});
+    bar->SetAnchoredPosition({0, -20});
+    badge = Element("Badge", bar->transform);
+    badge->SetAnchor({1, 1});
+    badge->SetPivot({1, 1});
+    badge->SetSizeDelta({60, 60});
+    badge->SetAnchoredPosition({-10, -10});
+    dot = Element("Dot", badge->transform);
+    dot->StretchToParent();
+    dot->SetSizeDelta({-20, -20});
+    corner = Element("Corner", panel->transform);
+    corner->SetAnchor({0, 0});
+    corner->SetPivot({0, 0});
+    corner->SetSizeDelta({80, 80});
+    corner->SetAnchoredPosition({10, 10});
+    side = Element("Side", panel->transform);
+    side->SetAnchors({1, 0}, {1, 1});
+    side->SetPivot({1, 0.5f});
+    side->SetSizeDelta({50, -40});
+    tip = Element("Tip", side->transform);
+    tip->SetAnchor({0, 1});
+    tip->SetSizeDelta({10, 10});
+    // Live, but under no canvas yet.
+    loose = Element("Loose", nullptr);
+    loose->StretchToParent();
+    pin = Element("Pin", loose->transform);
+    pin->SetAnchor({1, 0});
+    world.Step();
+  }
+  RectTransform* Element(const char* name, Transform* parent) {
+    RectTransform* r = Ui::RectOf(Ui::CreateObject(name, parent));
+    all.push_back(r);
+    return r;
+  }
+  std::vector<std::array<Vector2, 4>> Corners() const {
+    std::vector<std::array<Vector2, 4>> out;
+    for (RectTransform* r : all) {
+      Vector3 c[4];
+      r->GetWorldCorners(c);
+      out.push_back({Vector2(c[0]), Vector2(c[1]), Vector2(c[2]), Vector2(c[3])});
+    }
+    return out;
+  }
+  // Lays the whole canvas out again, as when it joins.
+  void WholePass() {
+    canvas->gameObject->SetActive(false);
+    canvas->gameObject->SetActive(true);
+    world.Step();
+  }
+
+  TestWorld& world;
+  Canvas* canvas = Ui::CreateCanvas("Canvas");
+  std::vector<RectTransform*> all;
+  RectTransform *panel, *bar, *badge, *dot, *corner, *side, *tip, *loose, *pin;
+};
+
+TEST(UiLayout, ElementsThatChangedAndTheirChildrenEndWhereAWholePassPutsThem) {
+  struct Case {
+    const char* what;
+    std::function<void(LayoutTree&)> change;
+    std::function<RectTransform*(LayoutTree&)> watched;  // an element the change must move or resize
+  };
+  const Case cases[] = {
+      {"a deep element grows",
+       [](LayoutTree& t) {
+         t.badge->SetSizeDelta({90, 40});
+       },
+       [](LayoutTree& t) { return t.dot; }},
+      {"a parent is stretched differently",
+       [](LayoutTree& t) {
+         t.bar->SetAnchors({0, 0.5f}, {0.75f, 1});
+       },
+       [](LayoutTree& t) { return t.dot; }},
+      {"a parent turns about another pivot",
+       [](LayoutTree& t) {
+         t.bar->SetPivot({0, 1});
+       },
+       [](LayoutTree& t) { return t.badge; }},
+      {"the window is resized",
+       [](LayoutTree& t) {
+         t.world.engine().screen = {700, 1500};
+       },
+       [](LayoutTree& t) { return t.dot; }},
+      {"a stretched element moves to another live parent",
+       [](LayoutTree& t) { t.bar->transform->SetParent(t.corner->transform, false); },
+       [](LayoutTree& t) { return t.badge; }},
+      {"a hidden branch comes back after its parent changed",
+       [](LayoutTree& t) {
+         t.side->gameObject->SetActive(false);
+         t.world.Step();
+         t.panel->SetSizeDelta({-300, -100});
+         t.world.Step();
+         t.side->gameObject->SetActive(true);
+       },
+       [](LayoutTree& t) { return t.tip; }},
+      {"an element built outside every canvas joins one",
+       [](LayoutTree& t) { t.loose->transform->SetParent(t.corner->transform, false); },
+       [](LayoutTree& t) { return t.pin; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    LayoutTree tree(world);
+    Vector3 was[4];
+    c.watched(tree)->GetWorldCorners(was);
+    c.change(tree);
+    world.Step();
+    Vector3 now[4];
+    c.watched(tree)->GetWorldCorners(now);
+    EXPECT_TRUE(now[0] != was[0] || now[2] != was[2]) << "the case must move something";
+    const auto laid = tree.Corners();
+    tree.WholePass();
+    const auto whole = tree.Corners();
+    for (std::size_t e = 0; e < laid.size(); ++e)
+      for (int i = 0; i < 4; ++i) ExpectNear(laid[e][i], whole[e][i], tree.all[e]->gameObject->name.c_str());
+  }
 }
 
 TEST_F(UiRouting, ThePressGoesToTheTopmostControl) {
