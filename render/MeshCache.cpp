@@ -5,32 +5,18 @@
 #include "render/PrimitiveMeshes.h"
 
 MeshCache::~MeshCache() {
-  for (auto& [mesh, detail, dome, gpu] : meshes_) {
+  for (auto& [mesh, detail, gpu] : meshes_) {
     glDeleteVertexArrays(1, &gpu.vao);
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ibo);
   }
 }
 
-const GpuMesh* MeshCache::Find(const Entry& key) const {
-  for (const Entry& e : meshes_)
-    if (e.mesh == key.mesh && e.detail == key.detail && e.dome == key.dome) return &e.gpu;
-  return nullptr;
-}
-
 const GpuMesh& MeshCache::Get(const Mesh& mesh, int detail) {
-  const Entry key{mesh, HasDetails(mesh) ? detail : 0, false, {}};
-  if (const GpuMesh* gpu = Find(key)) return *gpu;
-  return Add(key, BuildPrimitive(mesh, key.detail));
-}
-
-const GpuMesh& MeshCache::GetDome(int detail) {
-  const Entry key{Mesh::Primitive(PrimitiveType::Sphere), detail, true, {}};
-  if (const GpuMesh* gpu = Find(key)) return *gpu;
-  return Add(key, BuildDome(detail));
-}
-
-const GpuMesh& MeshCache::Add(const Entry& key, const MeshData& data) {
+  if (!HasDetails(mesh)) detail = 0;
+  for (const Entry& e : meshes_)
+    if (e.mesh == mesh && e.detail == detail) return e.gpu;
+  const MeshData data = BuildPrimitive(mesh, detail);
   GpuMesh gpu;
   glGenVertexArrays(1, &gpu.vao);
   glGenBuffers(1, &gpu.vbo);
@@ -50,8 +36,6 @@ const GpuMesh& MeshCache::Add(const Entry& key, const MeshData& data) {
   }
   glBindVertexArray(0);
   gpu.indexCount = GLsizei(data.indices.size());
-  Entry entry = key;
-  entry.gpu = gpu;
-  meshes_.push_back(entry);
+  meshes_.push_back({mesh, detail, gpu});
   return meshes_.back().gpu;
 }

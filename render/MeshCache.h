@@ -6,8 +6,6 @@
 
 #include "host/render/Mesh.h"
 
-struct MeshData;
-
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
@@ -22,17 +20,12 @@ class MeshCache {
 
   // The detail counts for round shapes only (see PrimitiveMeshes).
   const GpuMesh& Get(const Mesh& mesh, int detail);
-  // The sphere's dome (BuildDome).
-  const GpuMesh& GetDome(int detail);
 
  private:
   struct Entry {
     Mesh mesh;
     int detail;
-    bool dome;
     GpuMesh gpu;
   };
-  const GpuMesh* Find(const Entry& key) const;
-  const GpuMesh& Add(const Entry& key, const MeshData& data);
   std::vector<Entry> meshes_;
 };

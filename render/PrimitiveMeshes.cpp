@@ -167,33 +167,6 @@ MeshData BuildPrimitive(const Mesh& mesh, int detail) {
   return QuadMesh();
 }
 
-MeshData BuildDome(int detail) {
-  // Rings at even steps from the rim to the pole: the depth strays from the sphere's by under 4% of its radius.
-  constexpr int kRings = 3;
-  const int slices = kDetails[std::clamp(detail, 0, kRoundDetails - 1)].slices;
-  Builder b;
-  const Vector3 pole{0, 0, -1};
-  const std::uint32_t top = b.Vertex(pole * 0.5f, pole, pole);
-  std::vector<std::uint32_t> previous(std::size_t(slices) + 1, top);
-  for (int ring = 1; ring <= kRings; ++ring) {
-    const float phi = 0.5f * kPi * float(ring) / float(kRings);
-    std::vector<std::uint32_t> r;
-    for (int i = 0; i <= slices; ++i) {
-      const float theta = 2 * kPi * float(i) / float(slices);
-      const Vector3 n{std::sin(phi) * std::cos(theta), std::sin(phi) * std::sin(theta), -std::cos(phi)};
-      r.push_back(b.Vertex(n * 0.5f, n, n));
-    }
-    for (int i = 0; i < slices; ++i) {
-      if (ring == 1)
-        b.Triangle(top, r[i], r[i + 1]);
-      else
-        b.Quad(previous[i], previous[i + 1], r[i + 1], r[i]);
-    }
-    previous = r;
-  }
-  return std::move(b.data);
-}
-
 Bounds UnitBounds(const Mesh& mesh) {
   switch (mesh.type) {
     case PrimitiveType::Capsule:

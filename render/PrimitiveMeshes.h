@@ -32,10 +32,6 @@ int DetailForRadius(float pixels);
 int SlicesOf(int detail);
 
 MeshData BuildPrimitive(const Mesh& mesh, int detail = kRoundDetails - 1);
-// The half of the sphere (diameter 1) that faces -z, with the sphere's sides round its rim at this level of
-// detail but only a few rings inside: all that is seen of a sphere shaded the same all over, turned to face
-// the eye. Its outline is the sphere's; inside it only the depth counts.
-MeshData BuildDome(int detail);
 
 // The box around the unit mesh, in its local space.
 struct Bounds {

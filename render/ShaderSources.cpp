@@ -191,6 +191,52 @@ void main() {
 }
 )";
 
+// A sphere as a square facing the eye through its centre, just wide enough for its outline; the fragments
+// find where their ray meets the sphere, for its depth, and drop the corners the ray misses.
+const char* const kSphereVertex = SB_INSTANCE R"(
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vAt;
+flat out vec4 vSphere;
+flat out vec4 vColor;
+void main() {
+  const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
+  const vec2 at[4] = vec2[4](vec2(-1.0, -1.0), vec2(-1.0, 1.0), vec2(1.0, 1.0), vec2(1.0, -1.0));
+  vec3 centre = aModel[3].xyz;
+  float radius = 0.5 * length(aModel[0].xyz);
+  vec3 toEye = uEye - centre;
+  float distance = length(toEye);
+  toEye /= distance;
+  vec3 side = normalize(cross(abs(toEye.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), toEye));
+  vec3 up = cross(side, toEye);
+  float reach = radius * distance / sqrt(distance * distance - radius * radius);
+  vec2 c = at[corner[gl_VertexID]];
+  vAt = centre + (side * c.x + up * c.y) * reach;
+  vSphere = vec4(centre, radius);
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(vAt, 1.0);
+}
+)";
+
+const char* const kSphereFragment = R"(
+in vec3 vAt;
+flat in vec4 vSphere;
+flat in vec4 vColor;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  vec3 ray = normalize(vAt - uEye);
+  vec3 fromCentre = uEye - vSphere.xyz;
+  float b = dot(fromCentre, ray);
+  float h = b * b - dot(fromCentre, fromCentre) + vSphere.w * vSphere.w;
+  if (h < 0.0) discard;
+  vec4 clip = uViewProjection * vec4(uEye + ray * (-b - sqrt(h)), 1.0);
+  gl_FragDepth = 0.5 + 0.5 * clip.z / clip.w;
+  fragColor = vColor;
+}
+)";
+
 const char* const kOutlineVertex = SB_INSTANCE R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec3 aSmooth;

@@ -11,6 +11,9 @@ extern const char* const kVersionLine;
 // each instance's MeshInstance from location 3 on.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Blended spheres shaded the same all over, from each instance's model alone: no vertex buffer.
+extern const char* const kSphereVertex;
+extern const char* const kSphereFragment;
 // The outline pass: back faces pushed out along smooth normals by a width in pixels.
 extern const char* const kOutlineVertex;
 extern const char* const kFlatFragment;

@@ -35,23 +35,12 @@ void UseBlend(bool additive) { glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_
 
 bool Additive(const MeshRenderer& r) { return r.sharedMaterial()->shader == Material::Shader::Additive; }
 
-// A blended sphere shaded the same all over shows its near half, turned to face the eye: that half placed
-// for the dome (local -z towards the eye). False for squashed spheres and for an eye inside or close to it.
-bool FacingDome(const Matrix4& model, const Vector3& eye, Matrix4& dome) {
+// A round sphere seen from outside: drawn from its centre and radius alone (the sphere program).
+bool RoundFromOutside(const Matrix4& model, const Vector3& eye) {
   const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])),
               z = glm::length(Vector3(model[2]));
   const float diameter = std::max({x, y, z});
-  if (diameter - std::min({x, y, z}) > 1e-3f * diameter) return false;
-  const Vector3 centre(model[3]);
-  const float distance = glm::distance(eye, centre);
-  if (distance <= diameter) return false;
-  const Vector3 toEye = (eye - centre) / distance;
-  const Vector3 side =
-      glm::normalize(glm::cross(std::fabs(toEye.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), toEye));
-  const Vector3 up = glm::cross(side, toEye);
-  dome = Matrix4(Vector4(side * diameter, 0), Vector4(up * diameter, 0), Vector4(-toEye * diameter, 0),
-                 Vector4(centre, 1));
-  return true;
+  return diameter - std::min({x, y, z}) <= 1e-3f * diameter && glm::distance(eye, Vector3(model[3])) > diameter;
 }
 }  // namespace
 
@@ -61,13 +50,16 @@ WorldPass::WorldPass()
 
 WorldPass::~WorldPass() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  if (sphereVao_) glDeleteVertexArrays(1, &sphereVao_);
 }
 
 bool WorldPass::Init() {
   using namespace ShaderSources;
   const bool ok = mesh_.Build("mesh", kMeshVertex, kMeshFragment) &&
-                  outline_.Build("outline", kOutlineVertex, kFlatFragment) && sprites_.Use({}) && batches_.Use({});
+                  outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
+                  sphere_.Build("sphere", kSphereVertex, kSphereFragment) && sprites_.Use({}) && batches_.Use({});
   glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &sphereVao_);
   batch_ = std::make_unique<BatchBuffer>();
   instances_ = std::make_unique<InstanceBuffer>();
   return ok;
@@ -91,11 +83,12 @@ void WorldPass::SetLights(const RenderWorld& world) {
   mesh_.Set("uAmbient", Vector3(a.r, a.g, a.b));
 }
 
-WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& placed, const View& v) {
+WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& model, const View& v) {
   const Material& m = *r.sharedMaterial();
-  Matrix4 model = placed;
-  const bool dome = r.mesh.type == PrimitiveType::Sphere && m.shader != Material::Shader::Standard && m.blended() &&
-                    FacingDome(placed, v.position, model);
+  // Shaded the same all over, a sphere shows only its outline filled: the sphere program draws it exactly
+  // with two triangles, where a mesh needs many small ones, each costing a software rasteriser whole blocks.
+  const bool ball = r.mesh.type == PrimitiveType::Sphere && m.shader != Material::Shader::Standard && m.blended() &&
+                    RoundFromOutside(model, v.position);
   MeshInstance instance;
   instance.model = model;
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -119,7 +112,7 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& plac
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
   gathered_.push_back(instance);
-  return {dome ? meshes_.GetDome(detail) : meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r,
+  return {ball ? GpuMesh{sphereVao_, 0, 0, 6} : meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r,
           r.outlined && !r.mesh.flat()};
 }
 
@@ -142,7 +135,11 @@ void WorldPass::DrawRows(const std::vector<MeshDraw>& draws) {
       ++j;
     glBindVertexArray(draws[i].gpu.vao);
     instances_->Bind(draws[i].instance);
-    glDrawElementsInstanced(GL_TRIANGLES, draws[i].gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
+    // A shape without indices makes its corners from the vertex number.
+    if (draws[i].gpu.ibo)
+      glDrawElementsInstanced(GL_TRIANGLES, draws[i].gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
+    else
+      glDrawArraysInstanced(GL_TRIANGLES, 0, draws[i].gpu.indexCount, GLsizei(j - i));
     i = j;
   }
   glBindVertexArray(0);
@@ -183,7 +180,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     const MeshDraw d = Gather(*r, model, v);
     if (r->sharedMaterial()->blended()) {
       blended_.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh, blendedMeshes_.size(),
-                          int(d.gpu.vao) * 2 + (r->mesh.flat() ? 1 : 0), Additive(*r)});
+                          int(d.gpu.vao) * 2 + (r->mesh.flat() || d.gpu.vao == sphereVao_ ? 1 : 0), Additive(*r)});
       blendedMeshes_.push_back(d);
     } else {
       (r->mesh.flat() ? flat_ : solid_).push_back(d);
@@ -257,7 +254,13 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
         row_.push_back(blendedMeshes_[b.mesh]);
         if (!lastOfGroup) break;
         UseBlend(b.additive);
-        mesh_.Use();
+        if (row_.front().gpu.vao == sphereVao_) {
+          sphere_.Use();
+          sphere_.Set("uViewProjection", v.viewProjection);
+          sphere_.Set("uEye", v.position);
+        } else {
+          mesh_.Use();
+        }
         // Closed shapes show only their outer side, as when drawn solid.
         if (b.key % 2)
           glDisable(GL_CULL_FACE);

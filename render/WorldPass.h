@@ -61,8 +61,8 @@ class WorldPass {
     bool additive;
   };
   void SetLights(const RenderWorld& world);
-  // Blended spheres shaded the same all over are drawn as their near half, facing the eye (BuildDome).
-  MeshDraw Gather(const MeshRenderer& r, const Matrix4& placed, const View& v);
+  // Blended round spheres shaded the same all over go to the sphere program.
+  MeshDraw Gather(const MeshRenderer& r, const Matrix4& model, const View& v);
   // Uploads the gathered instances in drawing order.
   void UploadInstances();
   // Draws with the program in use, one instanced call per row of the same shape and consecutive instances.
@@ -75,12 +75,12 @@ class WorldPass {
   // Draws the batched particles or trails (shape -1) and empties the batch.
   void FlushBatch(int shape, bool additive, const View& v);
 
-  GlProgram mesh_, outline_;
+  GlProgram mesh_, outline_, sphere_;
   ProgramVariants sprites_, batches_;
   MeshCache meshes_;
   std::unique_ptr<BatchBuffer> batch_;
   std::unique_ptr<InstanceBuffer> instances_;
-  GLuint emptyVao_ = 0;
+  GLuint emptyVao_ = 0, sphereVao_ = 0;  // the sphere's: instances only
   // This frame's meshes: closed solid shapes (sorted by shape, the outlined first in each), flat solid
   // shapes in the world's order, blended ones; then the outlined ones, and a row of blended ones to draw.
   std::vector<MeshInstance> gathered_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,28 +74,4 @@ TEST(PrimitiveMeshesTest, DetailFollowsTheSizeOnScreen) {
   }
   EXPECT_EQ(DetailForRadius(0.5f), 0);
   EXPECT_EQ(DetailForRadius(400.0f), kRoundDetails - 1);
-}
-
-// The dome stands for a sphere seen from far off along -z: its rim must be the sphere's outline and every
-// triangle must face the eye, or culling drops it.
-TEST(PrimitiveMeshesTest, DomeIsTheNearHalfOfTheSphereFacingMinusZ) {
-  for (int detail = 0; detail < kRoundDetails; ++detail) {
-    SCOPED_TRACE("detail " + std::to_string(detail));
-    const MeshData data = BuildDome(detail);
-    ASSERT_FALSE(data.indices.empty());
-    float rim = 0;
-    for (const MeshVertex& v : data.vertices) {
-      EXPECT_NEAR(glm::length(v.position), 0.5f, 1e-5f);
-      EXPECT_LE(v.position.z, 1e-5f);
-      rim = std::max(rim, glm::length(Vector2(v.position.x, v.position.y)));
-    }
-    EXPECT_NEAR(rim, 0.5f, 1e-5f);
-    for (std::size_t i = 0; i < data.indices.size(); i += 3) {
-      const Vector3 a = data.vertices.at(data.indices[i]).position;
-      const Vector3 b = data.vertices.at(data.indices[i + 1]).position;
-      const Vector3 c = data.vertices.at(data.indices[i + 2]).position;
-      EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f), 0);
-      EXPECT_LT(glm::cross(b - a, c - a).z, 0) << "facing -z";
-    }
-  }
 }
