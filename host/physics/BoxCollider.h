@@ -7,6 +7,6 @@ class BoxCollider : public Collider {
   Vector3 size{1, 1, 1};
 
  protected:
-  FloorShape Project(const WorldMatrix& world) const override;
+  void Project(const WorldMatrix& world, FloorShape& shape) const override;
   Vector4 Dimensions() const override { return {size, 0}; }
 };

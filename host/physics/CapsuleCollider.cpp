@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-FloorShape CapsuleCollider::Project(const WorldMatrix& world) const {
+void CapsuleCollider::Project(const WorldMatrix& world, FloorShape& shape) const {
   const Vector3 c = world.Apply(center);
-  return FloorShape::Circle({c.x, c.z}, radius * std::max(world.AxisScale(0), world.AxisScale(2)));
+  shape.SetCircle({c.x, c.z}, radius * world.LongestAxisScale({0, 2}));
 }

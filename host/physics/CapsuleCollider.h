@@ -8,6 +8,6 @@ class CapsuleCollider : public Collider {
   float height = 2.0f;
 
  protected:
-  FloorShape Project(const WorldMatrix& world) const override;
+  void Project(const WorldMatrix& world, FloorShape& shape) const override;
   Vector4 Dimensions() const override { return {radius, height, 0, 0}; }
 };

@@ -6,7 +6,11 @@
 #include "host/physics/Rigidbody.h"
 #include "host/scene/GameObject.h"
 
-FloorShape Collider::floorShape() const { return Project(WorldMatrix::Of(*transform)); }
+FloorShape Collider::floorShape() const {
+  FloorShape shape;
+  Project(WorldMatrix::Of(*transform), shape);
+  return shape;
+}
 
 Vector3 Collider::worldCenter() const { return transform->TransformPoint(center); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/physics/FloorShape.h"
+#include "host/physics/SweepAndPrune.h"
 #include "host/scene/Component.h"
 #include "host/scene/WorldMatrix.h"
 
@@ -27,7 +28,8 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
-  virtual FloorShape Project(const WorldMatrix& world) const = 0;
+  // Writes the shape over the old one (a moving circle then costs only its centre and radius).
+  virtual void Project(const WorldMatrix& world, FloorShape& shape) const = 0;
   // The shape's own sizes, compared between steps to notice edits.
   virtual Vector4 Dimensions() const = 0;
 
@@ -45,4 +47,5 @@ class Collider : public Component {
   FloorShape shape_{};
   Vector2 lo_{0, 0}, hi_{0, 0};  // the shape's box
   bool broken_ = false;          // its box is not finite: left out of the step
+  SweepAndPrune::Box box_{};     // what the broad phase sees this step: the shape's box, widened
 };

@@ -26,9 +26,14 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 
 FloorShape FloorShape::Circle(Vector2 centre, float radius) {
   FloorShape s;
-  s.centre = centre;
-  s.radius = std::max(radius, kMinThickness / 2);
+  s.SetCircle(centre, radius);
   return s;
+}
+
+void FloorShape::SetCircle(Vector2 c, float r) {
+  centre = c;
+  radius = std::max(r, kMinThickness / 2);
+  count = 0;
 }
 
 FloorShape FloorShape::Outline(const Vector2* input, int n) {

@@ -8,6 +8,8 @@ struct FloorShape {
   static constexpr int kMaxPoints = 8;
 
   static FloorShape Circle(Vector2 centre, float radius);
+  // Turns this shape into that circle in place; an outline's old points stay behind unread (count is 0).
+  void SetCircle(Vector2 centre, float radius);
   // The convex outline of the points; degenerate sets (a line, a point) become a thin sliver around them.
   static FloorShape Outline(const Vector2* points, int count);
   // A rectangle around a centre with two perpendicular half-axes.

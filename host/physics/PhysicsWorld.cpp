@@ -76,7 +76,7 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Join(Collider& c) {
   c.serial_ = nextSerial_++;
   c.registeredTrigger_ = c.isTrigger;
-  broad_.Insert(c, c.serial_);
+  broad_.Insert(c, c.box_, c.serial_);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -176,7 +176,7 @@ void PhysicsWorld::SyncShape(Collider& c) {
   c.worldVersionSeen_ = version;
   c.centerSeen_ = c.center;
   c.dimensionsSeen_ = dimensions;
-  c.shape_ = c.Project(t.world());
+  c.Project(t.world(), c.shape_);
   c.shape_.Bounds(c.lo_, c.hi_);
   const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
   if (!finite && !c.broken_)
@@ -220,7 +220,8 @@ void PhysicsWorld::ReadBodies(float dt) {
     body->velocity = v;
     body->sweep = v * dt;
   }
-  for (const Collider* c : colliders_) {
+  for (Collider* c : colliders_) {
+    c->box_ = BoxOf(*c);
     if (!c->body_ || c->registeredTrigger_ || c->broken_) continue;
     const Vector2 size = c->hi_ - c->lo_;
     c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
@@ -248,7 +249,7 @@ bool PhysicsWorld::Meet(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::FindPairs() {
-  broad_.Update(&PhysicsWorld::BoxOf, candidates_);
+  broad_.Update(candidates_);
   pairs_.clear();
   for (const Pair& p : candidates_)
     if (Meet(*p.a, *p.b)) pairs_.push_back(p);

@@ -70,6 +70,7 @@ class PhysicsWorld {
   // sizes changed since; queries call it for the colliders they look at, so they see this frame's moves.
   static void SyncShape(Collider& c);
   void SyncShapes();
+  // Reads the bodies' places and velocities, then each collider's box for the broad phase.
   void ReadBodies(float dt);
   void FindPairs();
   // Finds this step's enters and hands the solid pairs to the solver.

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-FloorShape SphereCollider::Project(const WorldMatrix& world) const {
+void SphereCollider::Project(const WorldMatrix& world, FloorShape& shape) const {
   const Vector3 c = world.Apply(center);
-  return FloorShape::Circle({c.x, c.z},
-                            radius * std::max({world.AxisScale(0), world.AxisScale(1), world.AxisScale(2)}));
+  shape.SetCircle({c.x, c.z}, radius * world.LongestAxisScale({0, 1, 2}));
 }

@@ -7,6 +7,6 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
  protected:
-  FloorShape Project(const WorldMatrix& world) const override;
+  void Project(const WorldMatrix& world, FloorShape& shape) const override;
   Vector4 Dimensions() const override { return {radius, 0, 0, 0}; }
 };

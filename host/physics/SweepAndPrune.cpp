@@ -12,19 +12,19 @@ SweepAndPrune::SweepAndPrune() {
   leaving_.reserve(256);
 }
 
-void SweepAndPrune::Insert(Collider& c, std::uint32_t serial) {
-  joining_.push_back({0, 0, 0, 0, &c, serial, Kind::Moving});
+void SweepAndPrune::Insert(Collider& c, const Box& box, std::uint32_t serial) {
+  joining_.push_back({0, 0, 0, 0, &c, &box, serial, Kind::Moving});
 }
 
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
 
-void SweepAndPrune::Refresh(Entries& list, Kind kind, BoxOf boxOf) {
+void SweepAndPrune::Refresh(Entries& list, Kind kind) {
   const bool anyLeft = !leaving_.empty();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Entry e = list[i];
     if (anyLeft && std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) continue;
-    const Box box = boxOf(*e.collider);
+    const Box& box = *e.box;
     e.lo = box.lo[axis_];
     e.hi = box.hi[axis_];
     e.lo2 = box.lo[1 - axis_];
@@ -89,16 +89,16 @@ void SweepAndPrune::Sweep(const Entries& a, const Entries& b, bool sameStartToo,
   }
 }
 
-void SweepAndPrune::Update(BoxOf boxOf, std::vector<Pair>& pairs) {
+void SweepAndPrune::Update(std::vector<Pair>& pairs) {
   pairs.clear();
   std::sort(leaving_.begin(), leaving_.end());
   for (const Entry& e : joining_)
     if (!std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) moving_.push_back(e);
   joining_.clear();
   changed_.clear();
-  Refresh(moving_, Kind::Moving, boxOf);
-  Refresh(still_, Kind::Still, boxOf);
-  Refresh(parked_, Kind::Parked, boxOf);
+  Refresh(moving_, Kind::Moving);
+  Refresh(still_, Kind::Still);
+  Refresh(parked_, Kind::Parked);
   leaving_.clear();
   for (const Entry& e : changed_) ListOf(e.kind).push_back(e);
   ChooseAxis();

@@ -22,15 +22,13 @@ class SweepAndPrune {
     Collider* a;
     Collider* b;
   };
-  using BoxOf = Box (*)(const Collider&);
-
   SweepAndPrune();
-  // Joins at the next Update under this serial.
-  void Insert(Collider& c, std::uint32_t serial);
+  // Joins at the next Update under this serial; its box is read from where it lies at every Update.
+  void Insert(Collider& c, const Box& box, std::uint32_t serial);
   // Leaves at the next Update; the collider may be gone by then, so it is known by its serial only.
   void Erase(std::uint32_t serial);
   // Reads every box, re-sorts, and lists the overlapping pairs with a moving side, in sweep order.
-  void Update(BoxOf boxOf, std::vector<Pair>& pairs);
+  void Update(std::vector<Pair>& pairs);
 
  private:
   enum class Kind : std::uint8_t { Moving, Still, Parked };
@@ -38,12 +36,13 @@ class SweepAndPrune {
     float lo, hi;    // along the sweep axis
     float lo2, hi2;  // across it
     Collider* collider;
+    const Box* box;
     std::uint32_t serial;
     Kind kind;
   };
   using Entries = std::vector<Entry>;
   // Drops the entries that left, reads the boxes, and moves entries whose kind changed to the other lists.
-  void Refresh(Entries& list, Kind kind, BoxOf boxOf);
+  void Refresh(Entries& list, Kind kind);
   Entries& ListOf(Kind kind) { return kind == Kind::Moving ? moving_ : kind == Kind::Still ? still_ : parked_; }
   void ChooseAxis();
   static void Sort(Entries& list);
