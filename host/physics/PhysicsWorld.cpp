@@ -221,7 +221,7 @@ void PhysicsWorld::ReadBodies(float dt) {
     body->sweep = v * dt;
   }
   for (Collider* c : colliders_) {
-    c->box_ = BoxOf(*c);
+    WriteBox(*c);
     if (!c->body_ || c->registeredTrigger_ || c->broken_) continue;
     const Vector2 size = c->hi_ - c->lo_;
     c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
@@ -230,15 +230,18 @@ void PhysicsWorld::ReadBodies(float dt) {
 
 // ---- pairs ----
 
-SweepAndPrune::Box PhysicsWorld::BoxOf(const Collider& c) {
-  SweepAndPrune::Box box{c.lo_ - Vector2(kMargin / 2), c.hi_ + Vector2(kMargin / 2), c.body_ != nullptr, !c.broken_};
+void PhysicsWorld::WriteBox(Collider& c) {
+  SweepAndPrune::Box& box = c.box_;
+  box.lo = c.lo_ - Vector2(kMargin / 2);
+  box.hi = c.hi_ + Vector2(kMargin / 2);
+  box.moves = c.body_ != nullptr;
+  box.finite = !c.broken_;
   // A dynamic body's box covers its whole move, so the solver sees what it runs into.
   if (c.body_ && c.body_->dynamic) {
     const Vector2 move = c.body_->sweep;
     box.lo += glm::min(move, Vector2(0));
     box.hi += glm::max(move, Vector2(0));
   }
-  return box;
 }
 
 bool PhysicsWorld::Meet(const Collider& a, const Collider& b) const {

@@ -78,7 +78,8 @@ class PhysicsWorld {
   void WriteBack();
   bool Meet(const Collider& a, const Collider& b) const;
   void Deliver(const Event& e);
-  static SweepAndPrune::Box BoxOf(const Collider& c);
+  // The collider's box for the broad phase, widened by the margin and by its body's move.
+  static void WriteBox(Collider& c);
 
   std::vector<std::unique_ptr<PhysicsBody>> pool_;
   std::vector<PhysicsBody*> spare_;

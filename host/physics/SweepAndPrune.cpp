@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 SweepAndPrune::SweepAndPrune() {
   moving_.reserve(512);
@@ -80,12 +81,26 @@ void SweepAndPrune::Sort(Entries& list) {
 #endif
 }
 
-void SweepAndPrune::Sweep(const Entries& a, const Entries& b, bool sameStartToo, std::vector<Pair>& pairs) {
-  std::size_t first = 0;
-  for (const Entry& e : a) {
-    while (first < b.size() && (sameStartToo ? b[first].lo < e.lo : b[first].lo <= e.lo)) ++first;
-    for (std::size_t j = first; j < b.size() && b[j].lo <= e.hi; ++j)
-      if (b[j].lo2 <= e.hi2 && e.lo2 <= b[j].hi2) pairs.push_back({e.collider, b[j].collider});
+namespace {
+// The pairs of e with the entries from `from` on that start within its extent, in list order. The list ends in
+// an entry starting at infinity, so the walk needs no bounds check; e's extent is copied out, as the pushes
+// could otherwise make the compiler read it again at every entry.
+template <class Entry, class Pair>
+void Scan(const Entry& e, const Entry* from, std::vector<Pair>& pairs) {
+  const float hi = e.hi, lo2 = e.lo2, hi2 = e.hi2;
+  for (const Entry* b = from; b->lo <= hi; ++b)
+    if (b->lo2 <= hi2 && lo2 <= b->hi2) pairs.push_back({e.collider, b->collider});
+}
+}  // namespace
+
+template <bool sameStartToo>
+void SweepAndPrune::Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs) {
+  const Entry* first = b.data();
+  const std::size_t n = a.size() - 1;  // without its end marker
+  for (std::size_t i = 0; i < n; ++i) {
+    const Entry& e = a[i];
+    while (sameStartToo ? first->lo < e.lo : first->lo <= e.lo) ++first;
+    Scan(e, first, pairs);
   }
 }
 
@@ -105,16 +120,17 @@ void SweepAndPrune::Update(std::vector<Pair>& pairs) {
   Sort(moving_);
   Sort(still_);
 
+  // Every box is finite, so an entry starting at infinity ends each walk.
+  constexpr float kEnd = std::numeric_limits<float>::infinity();
+  const Entry end{kEnd, kEnd, kEnd, kEnd, nullptr, nullptr, 0, Kind::Still};
+  moving_.push_back(end);
+  still_.push_back(end);
   // Moving against moving: each pair once, from the entry that starts first.
-  const std::size_t n = moving_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Entry& a = moving_[i];
-    for (std::size_t j = i + 1; j < n && moving_[j].lo <= a.hi; ++j) {
-      const Entry& b = moving_[j];
-      if (b.lo2 <= a.hi2 && a.lo2 <= b.hi2) pairs.push_back({a.collider, b.collider});
-    }
-  }
+  const std::size_t n = moving_.size() - 1;
+  for (std::size_t i = 0; i < n; ++i) Scan(moving_[i], &moving_[i + 1], pairs);
   // Moving against still: from whichever starts first (a tie counts once, for the moving one).
-  Sweep(moving_, still_, true, pairs);
-  Sweep(still_, moving_, false, pairs);
+  Sweep<true>(moving_, still_, pairs);
+  Sweep<false>(still_, moving_, pairs);
+  moving_.pop_back();
+  still_.pop_back();
 }

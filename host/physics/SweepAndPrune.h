@@ -46,8 +46,10 @@ class SweepAndPrune {
   Entries& ListOf(Kind kind) { return kind == Kind::Moving ? moving_ : kind == Kind::Still ? still_ : parked_; }
   void ChooseAxis();
   static void Sort(Entries& list);
-  // Pairs of a and b entries where b's box starts within a's extent (from > a.lo, or from a.lo with `from`).
-  static void Sweep(const Entries& a, const Entries& b, bool sameStartToo, std::vector<Pair>& pairs);
+  // Pairs of a and b entries where b's box starts within a's extent (after a.lo, or from a.lo with
+  // sameStartToo); both lists end in their end marker.
+  template <bool sameStartToo>
+  static void Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs);
 
   Entries moving_;
   Entries still_;
