@@ -132,16 +132,17 @@ void ParticleSystem::Step(float dt) {
     fall = down * (gravity * dt);
   }
   const float keep = std::max(0.0f, 1.0f - drag * dt);
-  // One pass ages, drops the dead and moves the rest.
-  auto alive = particles_.begin();
+  // One pass ages, drops the dead and moves the rest; a particle is copied down only once one before it died.
+  Particle* alive = particles_.data();
   for (Particle& p : particles_) {
     p.age += dt;
     if (p.age >= p.lifetime) continue;
     p.velocity = p.velocity * keep + fall;
     p.position += p.velocity * dt;
-    *alive++ = p;
+    if (alive != &p) *alive = p;
+    ++alive;
   }
-  particles_.erase(alive, particles_.end());
+  particles_.erase(particles_.begin() + (alive - particles_.data()), particles_.end());
 
   if (!emitting_) {
     if (state_ == State::Playing && particles_.empty() && !loop) state_ = State::Stopped;
