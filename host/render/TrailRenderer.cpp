@@ -18,7 +18,7 @@ constexpr std::size_t kInitialPoints = 16;
 TrailRenderer::TrailRenderer() { points_.reserve(kInitialPoints); }
 
 void TrailRenderer::OnEnable() {
-  points_.clear();
+  Clear();
   points_.reserve(static_cast<std::size_t>(std::ceil(std::max(0.0f, time) * kPlannedFrameRate)) + 1);
   world_ = &RenderWorld::Current();
   world_->trails.Add(this);
@@ -30,11 +30,13 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::LateUpdate() {
   const double now = Time::time();
-  const auto expired =
-      std::find_if(points_.begin(), points_.end(), [&](const TrailPoint& p) { return now - p.time < time; });
-  points_.erase(points_.begin(), expired);
+  while (first_ < points_.size() && now - points_[first_].time >= time) ++first_;
   if (!emitting) return;
   const Vector3 here = transform->position();
-  if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance)
-    points_.push_back({here, now});
+  if (first_ < points_.size() && glm::distance(points_.back().position, here) < minVertexDistance) return;
+  if (points_.size() == points_.capacity() || first_ == points_.size()) {
+    points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
+  }
+  points_.push_back({here, now});
 }

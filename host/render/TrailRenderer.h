@@ -1,6 +1,8 @@
 #pragma once
 // A ribbon left behind a moving object: points recorded each frame after LateUpdate's moves, each fading
 // out `time` seconds (game time) after it was laid. Activation starts a fresh trail.
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "host/core/Math.h"
@@ -27,15 +29,21 @@ class TrailRenderer : public Component {
 
   TrailRenderer();
 
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    first_ = 0;
+  }
   // Oldest first; the ribbon ends at the object's current position.
-  const std::vector<TrailPoint>& points() const { return points_; }
+  std::span<const TrailPoint> points() const { return std::span(points_).subspan(first_); }
 
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
 
  private:
+  // Points before first_ have faded; they are dropped only when the buffer is full, so that a point fading
+  // does not move the rest every frame.
   std::vector<TrailPoint> points_;
+  std::size_t first_ = 0;
   RenderWorld* world_ = nullptr;
 };

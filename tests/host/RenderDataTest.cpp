@@ -3,6 +3,7 @@
 #include "host/render/MeshRenderer.h"
 #include "host/render/ParticleSystem.h"
 #include "host/render/TrailRenderer.h"
+#include "host/time/Time.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -105,6 +106,25 @@ TEST(TrailRendererTest, PointsExpireAndActivationStartsAFreshTrail) {
   obj->transform.localPosition = {50, 0, 0};
   obj->SetActive(true);
   EXPECT_TRUE(trail->points().empty()) << "no streak from where it was switched off";
+
+  // A long flight: the faded points make room for new ones in the same buffer, oldest first, none stale.
+  obj->transform.localPosition.x += 1;
+  world.Step();
+  const TrailPoint* buffer = trail->points().data();
+  for (int i = 0; i < 200; ++i) {
+    obj->transform.localPosition.x += 1;
+    world.Step();
+  }
+  const auto points = trail->points();
+  ASSERT_GE(points.size(), 29u);
+  EXPECT_LE(points.size(), 31u);
+  EXPECT_EQ(points.back().position, obj->transform.position());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    EXPECT_FLOAT_EQ(points[i].position.x - points[i - 1].position.x, 1) << i;
+    EXPECT_LT(Time::time() - points[i - 1].time, trail->time) << i;
+  }
+  EXPECT_GE(trail->points().data(), buffer) << "the flight kept its buffer";
+  EXPECT_LT(trail->points().data(), buffer + 31);
 }
 
 TEST(MaterialTest, ARendererCopiesASharedMaterialOnlyForItself) {
