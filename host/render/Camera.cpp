@@ -22,12 +22,31 @@ Matrix4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(fieldOfView * Math::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 
+const Camera::View& Camera::CurrentView() const {
+  const std::uint32_t version = transform->worldVersion();
+  const ScreenState& screen = Engine::Current().screen;
+  if (view_.known && view_.version == version && view_.fieldOfView == fieldOfView && view_.width == screen.width &&
+      view_.height == screen.height)
+    return view_;
+  view_.known = true;
+  view_.version = version;
+  view_.fieldOfView = fieldOfView;
+  view_.width = screen.width;
+  view_.height = screen.height;
+  // The camera is rigid: undoing its turn is cheaper than inverting its matrix.
+  view_.inverseRotation = glm::inverse(transform->rotation());
+  view_.position = transform->position();
+  view_.tanHalfFov = std::tan(fieldOfView * 0.5f * Math::Deg2Rad);
+  view_.aspect = aspect();
+  return view_;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  // The camera is rigid: undoing its turn is cheaper than inverting its matrix (enemy bars ask every frame).
-  const Vector3 v = glm::inverse(transform->rotation()) * (world - transform->position());
-  const float t = std::tan(fieldOfView * 0.5f * Math::Deg2Rad);
+  const View& view = CurrentView();
+  const Vector3 v = view.inverseRotation * (world - view.position);
+  const float t = view.tanHalfFov;
   if (std::fabs(v.z) < 1e-6f) return {0.5f, 0.5f, v.z};
-  const float ndcX = v.x / (v.z * t * aspect());
+  const float ndcX = v.x / (v.z * t * view.aspect);
   const float ndcY = v.y / (v.z * t);
   return {ndcX * 0.5f + 0.5f, ndcY * 0.5f + 0.5f, v.z};
 }
@@ -47,7 +66,8 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(world));
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * float(view_.width), v.y * float(view_.height), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

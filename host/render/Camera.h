@@ -2,6 +2,8 @@
 // A perspective camera looking along its object's forward axis (+z), up along its up axis.
 // Screen points are in pixels of the window, origin bottom-left, y up (as the pointer);
 // viewport points run 0..1 across the window; in both, z is the distance in front of the camera.
+#include <cstdint>
+
 #include "host/core/Math.h"
 #include "host/render/TransformMatrix.h"
 #include "host/scene/Component.h"
@@ -36,5 +38,20 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  // What mapping a world point needs, kept while the camera's placement, field of view and the window stay
+  // the same (enemy bars ask every frame).
+  struct View {
+    bool known = false;
+    std::uint32_t version = 0;
+    float fieldOfView = 0;
+    int width = 0, height = 0;
+    Quaternion inverseRotation{1, 0, 0, 0};
+    Vector3 position{0, 0, 0};
+    float tanHalfFov = 0;
+    float aspect = 1;
+  };
+  const View& CurrentView() const;
+
   RenderWorld* world_ = nullptr;
+  mutable View view_;
 };

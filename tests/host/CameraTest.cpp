@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "host/render/Camera.h"
@@ -68,6 +69,48 @@ TEST_P(CameraTest, ConversionsRoundTrip) {
 INSTANTIATE_TEST_SUITE_P(Views, CameraTest,
                          ::testing::Values(View{540, 960, {0, 40, -30}, {45, 0, 0}, 30},
                                            View{1920, 1080, {5, -2, 7}, {-20, 135, 10}, 60}));
+
+TEST(CameraView, MappedPointsFollowEveryChangeToTheViewAfterAnEarlierMapping) {
+  struct Case {
+    const char* what;
+    std::function<void(Engine&, Camera&, Transform& rig)> change;
+  };
+  const Case cases[] = {
+      {"the camera moves", [](Engine&, Camera& c, Transform&) { c.transform->localPosition += Vector3(1, 2, -3); }},
+      {"the camera turns",
+       [](Engine&, Camera& c, Transform&) {
+         c.transform->Rotate({0, 15, 5});
+       }},
+      {"its rig moves", [](Engine&, Camera&, Transform& rig) { rig.localPosition.x += 4; }},
+      {"the field of view widens", [](Engine&, Camera& c, Transform&) { c.fieldOfView = 75; }},
+      {"the window is resized",
+       [](Engine& e, Camera&, Transform&) {
+         e.screen = {1280, 720};
+       }},
+  };
+  const Vector3 points[] = {{0, 0, 0}, {3, -1, 8}, {-6, 2, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    world.engine().screen = {540, 960};
+    auto make = [&] {
+      GameObject* rig = world.Make("Rig");
+      GameObject* obj = world.Make("Camera", &rig->transform);
+      obj->transform.localPosition = {0, 20, -15};
+      obj->transform.SetEulerAngles({45, 0, 0});
+      Camera* camera = obj->AddComponent<Camera>();
+      camera->fieldOfView = 40;
+      return camera;
+    };
+    Camera* used = make();
+    for (const Vector3& p : points) used->WorldToScreenPoint(p);
+    c.change(world.engine(), *used, *used->transform->parent());
+    Camera* fresh = make();
+    c.change(world.engine(), *fresh, *fresh->transform->parent());
+    for (const Vector3& p : points)
+      ExpectNear(used->WorldToScreenPoint(p), fresh->WorldToScreenPoint(p), 1e-4f, "point");
+  }
+}
 
 TEST(CameraMain, TheTaggedCameraIsMainElseTheFirst) {
   TestWorld world;
