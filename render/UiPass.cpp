@@ -113,7 +113,24 @@ void UiPass::AddQuad(const Quad& q) {
   const Vector2 size(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1]));
   // Grown by a pixel each way, so that the shapes' smoothed edges are drawn whole at one sample a pixel.
   const Vector2 grow = 1.0f / glm::max(size, Vector2(1e-3f));
-  AddPiece(q, state, -grow, Vector2(1) + grow);
+  Vector2 lo = -grow, hi = Vector2(1) + grow;
+  // A bar's empty part is left out: the quad ends a pixel past the filled part, whose edge the shader cuts.
+  const float kept = q.fillAmount;
+  if (fill == 1 && q.fillOrigin == 0) hi.x = std::min(hi.x, kept + grow.x);
+  if (fill == 1 && q.fillOrigin != 0) lo.x = std::max(lo.x, 1 - kept - grow.x);
+  if (fill == 2 && q.fillOrigin == 0) hi.y = std::min(hi.y, kept + grow.y);
+  if (fill == 2 && q.fillOrigin != 0) lo.y = std::max(lo.y, 1 - kept - grow.y);
+  if (q.shape == int(SpriteShape::Vignette) && fill == 0) {
+    // Clear in the middle, beyond the shader's band of 0.32 of the shorter side from each edge: only the frame
+    // round it is drawn, as eight pieces that meet edge to edge.
+    const Vector2 band = 0.32f * std::min(size.x, size.y) / glm::max(size, Vector2(1e-3f));
+    const float us[4] = {lo.x, band.x, 1 - band.x, hi.x}, vs[4] = {lo.y, band.y, 1 - band.y, hi.y};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        if (i != 1 || j != 1) AddPiece(q, state, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+    return;
+  }
+  AddPiece(q, state, lo, hi);
 }
 
 void UiPass::AddPiece(const Quad& q, const UiBatch::State& state, Vector2 lo, Vector2 hi) {
