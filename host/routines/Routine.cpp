@@ -42,6 +42,7 @@ RoutinePromise::Suspend RoutinePromise::await_transform(const WaitForSecondsReal
 
 RoutinePromise::Suspend RoutinePromise::await_transform(WaitForFixedUpdate) {
   Begin(*this, WaitKind::FixedStep);
+  Engine::Current().routines.fixedWaiters_++;
   return {};
 }
 

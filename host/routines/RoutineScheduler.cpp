@@ -92,6 +92,7 @@ void RoutineScheduler::Finish(std::uint32_t slot, bool resumeParent) {
     StopSlot(child);
   }
   Entry& me = slots_[slot];
+  if (me.handle.promise().wait == WaitKind::FixedStep) fixedWaiters_--;
   me.handle.destroy();
   me.handle = {};
   me.alive = false;
@@ -165,13 +166,18 @@ void RoutineScheduler::ResumeFrame(std::int64_t frame, double scaled, double rea
 }
 
 void RoutineScheduler::ResumeFixed(std::uint64_t pass) {
+  if (fixedWaiters_ == 0) return;
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Ticket t = order_[i];
     const Entry& e = slots_[t.slot];
-    if (e.alive && e.generation == t.generation && !e.running && e.handle.promise().wait == WaitKind::FixedStep &&
-        e.handle.promise().waitPass < pass)
-      Step(t.slot);
+    if (!e.alive || e.generation != t.generation || e.running) continue;
+    RoutinePromise& p = e.handle.promise();
+    if (p.wait != WaitKind::FixedStep || p.waitPass >= pass) continue;
+    // Leaves the wait before it runs on, so that ending in this step does not count it out twice.
+    fixedWaiters_--;
+    p.wait = WaitKind::None;
+    Step(t.slot);
   }
 }
 

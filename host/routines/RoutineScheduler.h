@@ -29,6 +29,7 @@ class RoutineScheduler {
   RoutineFramePool& frames() { return frames_; }
 
  private:
+  friend struct RoutinePromise;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   struct Entry {
     RoutineHandle handle;
@@ -54,4 +55,6 @@ class RoutineScheduler {
   };
   std::vector<Ticket> order_;  // start order; ended routines are dropped at the end of a phase
   std::size_t deadInOrder_ = 0;
+  // Routines waiting for a physics step: few (none in a battle), so the step's pass need not look otherwise.
+  std::size_t fixedWaiters_ = 0;
 };

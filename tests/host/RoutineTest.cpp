@@ -159,6 +159,17 @@ TEST_F(RoutineTest, FixedStepWaitResumesAfterThePhysicsStep) {
   runner->StartCoroutine(runner->AfterPhysics());
   world.Step(20);
   EXPECT_TRUE(runner->steps.empty()) << "no physics step while time stands still";
+
+  // Waiters that ended or were stopped leave the count of waiters right for the next one.
+  runner->StopAllCoroutines();
+  world.SetTimeScale(1);
+  runner->StartCoroutine(runner->AfterPhysics());
+  world.Step();
+  runner->noteFixed = false;
+  runner->steps.clear();
+  runner->StartCoroutine(runner->AfterPhysics());
+  world.Step(2);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"after physics"}));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
