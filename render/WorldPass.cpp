@@ -396,6 +396,23 @@ void WorldPass::AddTrail(const TrailRenderer& t, const View& v) {
   const Vector3 head = t.transform->position();
   if (glm::distance(points.back().position, head) > 1e-4f) points.push_back({head, now});
   if (points.size() < 2) return;
+  // Newest at the head: start width and colour there, end values at the oldest point.
+  auto ageOf = [&](const TrailPoint& p) { return t.time > 0 ? Math::Clamp01(float(now - p.time) / t.time) : 1.0f; };
+  // A point on the straight line between its neighbours, at the age between theirs, adds nothing to the
+  // ribbon but thin triangles, which a software rasteriser pays for by the block: a straight flight's trail
+  // keeps its two ends.
+  constexpr float kStraight = 0.002f;
+  std::size_t kept = 0;
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+    const TrailPoint &a = points[kept], &b = points[i], &c = points[i + 1];
+    const double span = c.time - a.time;
+    const float f = span > 0 ? float((b.time - a.time) / span) : 0.5f;
+    if (glm::distance(glm::mix(a.position, c.position, f), b.position) > kStraight ||
+        std::fabs(Math::Lerp(ageOf(a), ageOf(c), f) - ageOf(b)) > 1e-3f)
+      points[++kept] = b;
+  }
+  points[++kept] = points.back();
+  points.resize(kept + 1);
   // A ribbon of quads between the points, as triangles so that trails can share a draw.
   BatchVertex previous[2];
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -403,8 +420,7 @@ void WorldPass::AddTrail(const TrailRenderer& t, const View& v) {
     Vector3 side = glm::cross(along, v.position - points[i].position);
     const float len = glm::length(side);
     side = len > 1e-6f ? side / len : v.right;
-    // Newest at the head: start width and colour there, end values at the oldest point.
-    const float age = t.time > 0 ? Math::Clamp01(float(now - points[i].time) / t.time) : 1.0f;
+    const float age = ageOf(points[i]);
     const float half = Math::Lerp(t.startWidth, t.endWidth, age) * 0.5f;
     const Color c = Math::LerpColor(t.startColor, t.endColor, age);
     const float u = float(i) / float(points.size() - 1);
