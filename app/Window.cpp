@@ -3,21 +3,40 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <set>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "host/core/Engine.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
-// The GL driver keeps a few blocks for the whole process and unloads its library before a leak check could
-// name them; what it allocates while the window and context are made is not counted as leaked.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
+// The shared objects loaded now, by path.
+std::set<std::string> LoadedObjects() {
+  std::set<std::string> paths;
+#if defined(__linux__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+        return 0;
+      },
+      &paths);
 #endif
-};
+  return paths;
+}
+
+// The GL driver keeps a few blocks for the whole process in its own globals (its heap for generated code
+// among them). Unloaded when SDL closes its display, it would leave those blocks unreferenced, and a leak
+// check would report them; the libraries the window brought in stay loaded until the process ends instead.
+void KeepLoaded([[maybe_unused]] const std::set<std::string>& before) {
+#if defined(__linux__)
+  for (const std::string& path : LoadedObjects())
+    if (!before.count(path))
+      if (void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+#endif
+}
 }  // namespace
 
 Window::~Window() {
@@ -31,16 +50,14 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  [[maybe_unused]] const DriverAllocations driver;
+  const std::set<std::string> loadedBefore = LoadedObjects();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
-  // Smooth edges where the display offers multisampling; plain pixels where it does not.
-  for (int samples : {4, 0}) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window_) break;
-  }
+  // One sample a pixel: the renderer smooths the world in buffers of its own and the UI in its shaders, so
+  // samples here would only multiply the cost of every UI pixel and of the copy of the world.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
@@ -50,6 +67,7 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
     error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     return false;
   }
+  KeepLoaded(loadedBefore);
   // The frame loop keeps its own 60 frames per second; no waiting on the display.
   SDL_GL_SetSwapInterval(0);
   return true;
