@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/UiSystem.h"
 
@@ -44,11 +43,11 @@ bool RectTransform::ParentRect(Rect& out) const {
 
 void RectTransform::MarkForLayout() {
   // An element that is not live asks when it goes live.
-  if (!queued_ && gameObject && gameObject->activeInHierarchy()) UiSystem::Current().Queue(this);
+  if (!queuedIn_ && gameObject && gameObject->activeInHierarchy()) UiSystem::Current().Queue(this);
 }
 
 void RectTransform::OnDestroy() {
-  if (queued_ && Engine::HasCurrent()) UiSystem::Current().Forget(this);
+  if (queuedIn_) queuedIn_->Forget(this);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {

@@ -15,6 +15,8 @@
 #include "host/scene/Transform.h"
 #include "host/ui/Rect.h"
 
+class UiSystem;
+
 class RectTransform : public Component {
  public:
   RectTransform() { serviceTag_ = ServiceTag::UiElement; }
@@ -103,6 +105,6 @@ class RectTransform : public Component {
   // The layout pass's record: the rectangle it last worked out, and in which pass.
   Rect laid_{};
   bool laidKnown_ = false;
-  bool queued_ = false;  // in the UI system's list of elements due a layout
+  UiSystem* queuedIn_ = nullptr;  // the UI system whose list of elements due a layout holds this one
   std::uint32_t laidPass_ = 0;
 };

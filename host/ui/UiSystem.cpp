@@ -102,7 +102,7 @@ void UiSystem::LayoutQueued() {
       case Reach::Outside: parked_.push_back(r); continue;
       case Reach::Inactive: break;  // going live asks again
     }
-    r->queued_ = false;
+    r->queuedIn_ = nullptr;
   }
   queued_.clear();
   // Shallower first, so that each element is laid out inside its parent's final rectangle.
@@ -116,14 +116,14 @@ void UiSystem::LayoutQueued() {
 }
 
 void UiSystem::Queue(RectTransform* r) {
-  r->queued_ = true;
+  r->queuedIn_ = this;
   queued_.push_back(r);
 }
 
 void UiSystem::Forget(RectTransform* r) {
   std::erase(queued_, r);
   std::erase(parked_, r);
-  r->queued_ = false;
+  r->queuedIn_ = nullptr;
 }
 
 void UiSystem::Unpark() {
