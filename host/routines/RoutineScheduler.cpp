@@ -13,7 +13,7 @@ constexpr std::size_t kReservedSlots = 512;
 RoutineScheduler::RoutineScheduler() {
   slots_.reserve(kReservedSlots);
   free_.reserve(kReservedSlots);
-  // Ended routines stay listed until half the list has ended.
+  // Ended routines stay listed until an eighth of the list has ended: each frame looks through the list.
   order_.reserve(2 * kReservedSlots);
 }
 
@@ -182,7 +182,7 @@ void RoutineScheduler::ResumeFixed(std::uint64_t pass) {
 }
 
 void RoutineScheduler::Compact() {
-  if (deadInOrder_ * 2 < order_.size() + 16) return;
+  if (deadInOrder_ * 8 < order_.size() + 16) return;
   std::erase_if(order_,
                 [&](const Ticket& t) { return !slots_[t.slot].alive || slots_[t.slot].generation != t.generation; });
   deadInOrder_ = 0;
