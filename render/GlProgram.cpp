@@ -57,22 +57,24 @@ bool GlProgram::Build(const std::string& name, const char* vertex, const char* f
   return true;
 }
 
-GLint GlProgram::Location(const char* uniform) {
-  auto it = locations_.find(uniform);
-  if (it == locations_.end()) it = locations_.emplace(uniform, glGetUniformLocation(id_, uniform)).first;
-  return it->second;
+GLint GlProgram::Location(UniformName uniform) {
+  for (const auto& [id, location] : locations_)
+    if (id == uniform.id()) return location;
+  const GLint location = glGetUniformLocation(id_, uniform.text());
+  locations_.emplace_back(uniform.id(), location);
+  return location;
 }
 
-void GlProgram::Set(const char* u, int v) { glUniform1i(Location(u), v); }
-void GlProgram::Set(const char* u, float v) { glUniform1f(Location(u), v); }
-void GlProgram::Set(const char* u, Vector2 v) { glUniform2f(Location(u), v.x, v.y); }
-void GlProgram::Set(const char* u, Vector3 v) { glUniform3f(Location(u), v.x, v.y, v.z); }
-void GlProgram::Set(const char* u, Color c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
-void GlProgram::Set(const char* u, const Matrix4& m) {
+void GlProgram::Set(UniformName u, int v) { glUniform1i(Location(u), v); }
+void GlProgram::Set(UniformName u, float v) { glUniform1f(Location(u), v); }
+void GlProgram::Set(UniformName u, Vector2 v) { glUniform2f(Location(u), v.x, v.y); }
+void GlProgram::Set(UniformName u, Vector3 v) { glUniform3f(Location(u), v.x, v.y, v.z); }
+void GlProgram::Set(UniformName u, Color c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
+void GlProgram::Set(UniformName u, const Matrix4& m) {
   glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
 }
-void GlProgram::Set(const char* u, const glm::mat3& m) {
+void GlProgram::Set(UniformName u, const glm::mat3& m) {
   glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
 }
-void GlProgram::Set(const char* u, const Vector2* v, int n) { glUniform2fv(Location(u), n, glm::value_ptr(v[0])); }
-void GlProgram::Set(const char* u, const Vector3* v, int n) { glUniform3fv(Location(u), n, glm::value_ptr(v[0])); }
+void GlProgram::Set(UniformName u, const Vector2* v, int n) { glUniform2fv(Location(u), n, glm::value_ptr(v[0])); }
+void GlProgram::Set(UniformName u, const Vector3* v, int n) { glUniform3fv(Location(u), n, glm::value_ptr(v[0])); }
