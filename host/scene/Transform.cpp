@@ -36,21 +36,15 @@ void Transform::Rebuild() const {
   }
 }
 
-bool Transform::AncestorsPassThrough() const {
-  for (const Transform* p = parent_; p; p = p->parent_)
-    if (!p->IsIdentity()) return false;
-  return true;
+bool Transform::IsIdentityByValue() const {
+  return localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1);
 }
-
-Vector3 Transform::position() const { return AncestorsPassThrough() ? localPosition : world().translation; }
 
 void Transform::SetPosition(const Vector3& world) {
   localPosition = AncestorsPassThrough() ? world : parent_->InverseTransformPoint(world);
 }
 
-Quaternion Transform::rotation() const {
-  // Under containers that pass placements through, the world turn is the local one, exactly.
-  if (AncestorsPassThrough()) return localRotation;
+Quaternion Transform::worldRotation() const {
   world();
   return worldRotation_;
 }

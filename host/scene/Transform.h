@@ -25,9 +25,11 @@ class Transform {
   Quaternion localRotation{1, 0, 0, 0};
   Vector3 localScale{1, 1, 1};
 
-  Vector3 position() const;
+  // Inline: most objects sit at the top or under containers at the origin, and read their local value.
+  Vector3 position() const { return AncestorsPassThrough() ? localPosition : world().translation; }
   void SetPosition(const Vector3& world);
-  Quaternion rotation() const;
+  // Under containers that pass placements through, the world turn is the local one, exactly.
+  Quaternion rotation() const { return AncestorsPassThrough() ? localRotation : worldRotation(); }
   void SetRotation(const Quaternion& world);
   Vector3 eulerAngles() const;
   void SetEulerAngles(const Vector3& degrees);
@@ -83,10 +85,9 @@ class Transform {
  private:
   // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
   // through them as they are, which saves the rotation math of every query through them.
-  bool IsIdentity() const {
-    return std::memcmp(&localPosition, &kIdentity, kLocalBytes) == 0 ||
-           (localPosition == Vector3(0) && localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1));
-  }
+  bool IsIdentity() const { return std::memcmp(&localPosition, &kIdentity, kLocalBytes) == 0 || IsIdentityByValue(); }
+  // The same by value (a -0 is a 0), out of line: the exact bytes above are the common case.
+  bool IsIdentityByValue() const;
   // The cache holds for this transform and every one above: each one's local fields are the ones its map was
   // built from, on its parent's map as it is now. One loop up the chain, no work out of line.
   bool Fresh() const {
@@ -99,7 +100,13 @@ class Transform {
   // Works out the map again, the ancestors' first where they moved.
   void Rebuild() const;
   // Every transform above sits at the origin unturned and unscaled: cheaper to check than the cache.
-  bool AncestorsPassThrough() const;
+  bool AncestorsPassThrough() const {
+    for (const Transform* p = parent_; p; p = p->parent_)
+      if (!p->IsIdentity()) return false;
+    return true;
+  }
+  // The world turn from the cache, for a transform under a parent that turns or moves.
+  Quaternion worldRotation() const;
   friend class GameObject;
   void DetachFromParent();
   Transform* parent_ = nullptr;
