@@ -23,4 +23,6 @@ struct PhysicsBody {
   Vector2 moved{0, 0};
   // Half the smallest solid collider's width: the longest move that cannot carry it past a wall's face.
   float reach = 0;
+  // Colliders riding on it: none may be left pointing at it when it goes.
+  int riders = 0;
 };

@@ -57,6 +57,7 @@ PhysicsWorld::PhysicsWorld() {
   touching_.reserve(512);
   wasTouching_.reserve(512);
   events_.reserve(256);
+  under_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -68,7 +69,7 @@ void PhysicsWorld::Add(Collider& c) {
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
   c.parentSeen_ = c.transform->parent();
-  c.body_ = BodyFor(c);
+  SetBody(c, BodyFor(c));
   c.dimensionsSeen_ = Vector4(-1);  // builds its shape at the next look
   Join(c);
 }
@@ -85,7 +86,7 @@ void PhysicsWorld::Remove(Collider& c) {
   colliders_[c.slot_] = nullptr;
   ++holes_;
   c.serial_ = 0;
-  c.body_ = nullptr;
+  SetBody(c, nullptr);
 }
 
 void PhysicsWorld::Compact() {
@@ -110,9 +111,11 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
   PhysicsBody* body = rb.body_;
   if (!body) return;
   rb.body_ = nullptr;
+  RehomeUnder(*rb.transform);
   // Riders that were re-parented away since the last step still point at it.
-  for (Collider* c : colliders_)
-    if (c && (c->body_ == body || c->transform->IsChildOf(rb.transform))) c->body_ = BodyFor(*c);
+  if (body->riders > 0)
+    for (Collider* c : colliders_)
+      if (c && c->body_ == body) SetBody(*c, BodyFor(*c));
   DestroyBody(body);
 }
 
@@ -148,8 +151,17 @@ PhysicsBody* PhysicsWorld::BodyFor(const Collider& c) {
 }
 
 void PhysicsWorld::RehomeUnder(const Transform& root) {
-  for (Collider* c : colliders_)
-    if (c && c->transform->IsChildOf(&root)) c->body_ = BodyFor(*c);
+  // Walks the object's own subtree (a bullet's few parts) rather than every collider in the world.
+  under_.clear();
+  root.gameObject->GetComponentsInChildren<Collider>(under_, true);
+  for (Collider* c : under_)
+    if (c->serial_) SetBody(*c, BodyFor(*c));
+}
+
+void PhysicsWorld::SetBody(Collider& c, PhysicsBody* body) {
+  if (c.body_) --c.body_->riders;
+  c.body_ = body;
+  if (body) ++body->riders;
 }
 
 // ---- keeping shapes in step with transforms ----
@@ -163,7 +175,7 @@ void PhysicsWorld::SyncMembership() {
     }
     if (c->transform->parent() != c->parentSeen_) {
       c->parentSeen_ = c->transform->parent();
-      c->body_ = BodyFor(*c);
+      SetBody(*c, BodyFor(*c));
     }
   }
 }

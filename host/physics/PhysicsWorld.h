@@ -62,6 +62,8 @@ class PhysicsWorld {
   static PhysicsBody* BodyFor(const Collider& c);
   // Puts the colliders under root on the bodies they now belong to, after a Rigidbody came or went.
   void RehomeUnder(const Transform& root);
+  // Puts a collider on a body (or none), keeping the bodies' rider counts.
+  static void SetBody(Collider& c, PhysicsBody* body);
   void Join(Collider& c);
   void Compact();
   // Notices colliders that turned trigger or solid, or changed parent.
@@ -96,5 +98,6 @@ class PhysicsWorld {
   std::vector<std::uint64_t> touching_;
   std::vector<std::uint64_t> wasTouching_;
   std::vector<Event> events_;
+  std::vector<Collider*> under_;  // RehomeUnder's colliders of one subtree
   bool cutLogged_ = false;
 };

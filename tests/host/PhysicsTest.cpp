@@ -471,6 +471,22 @@ TEST_F(PhysicsTest, LosingTheRigidbodyEndsATriggerPairAndRegainingItEntersAgain)
   EXPECT_EQ(zone->triggers.size(), 3u);
 }
 
+// A rider whose mount is carried out from under the body keeps its own parent, so no step notices the move;
+// when the body then goes, the rider must be let go, not left on the body (or on the next one made from it).
+TEST_F(PhysicsTest, ARiderCarriedOffItsBodyIsLetGoWhenTheBodyGoes) {
+  Contacts* zone = Listen(Ball("zone", {0, 0, 0}, 1, Body::None, true));
+  GameObject* carrier = Ball("carrier", {5, 0, 0}, 0.5f, Body::Kinematic);
+  GameObject* mount = world.Make("mount", &carrier->transform);
+  GameObject* rider = Ball("rider", {5, 0, 2}, 0.5f, Body::None, false, &mount->transform);
+  world.Step(1);
+  mount->transform.SetParent(nullptr);
+  rider->transform.SetPosition({0.5f, 0, 0});
+  carrier->GetComponent<Rigidbody>()->SetEnabled(false);
+  Ball("newcomer", {9, 0, 0}, 0.5f, Body::Kinematic);
+  world.Step(2);
+  EXPECT_TRUE(zone->triggers.empty()) << "a static collider inside a static zone never reports";
+}
+
 TEST_F(PhysicsTest, SameSceneBuiltTwiceEndsTheSame) {
   auto run = [](std::vector<Vector3>& out) {
     TestWorld local{1, 0.02f};
