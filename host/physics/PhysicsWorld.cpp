@@ -182,13 +182,14 @@ void PhysicsWorld::SyncMembership() {
 
 void PhysicsWorld::SyncShape(Collider& c) {
   const Transform& t = *c.transform;
-  const std::uint32_t version = t.worldVersion();
+  std::uint32_t version;
+  const WorldMatrix& world = t.world(version);
   const Vector4 dimensions = c.Dimensions();
   if (version == c.worldVersionSeen_ && c.center == c.centerSeen_ && dimensions == c.dimensionsSeen_) return;
   c.worldVersionSeen_ = version;
   c.centerSeen_ = c.center;
   c.dimensionsSeen_ = dimensions;
-  c.Project(t.world(), c.shape_);
+  c.Project(world, c.shape_);
   c.shape_.Bounds(c.lo_, c.hi_);
   const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
   if (!finite && !c.broken_)

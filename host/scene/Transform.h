@@ -81,6 +81,12 @@ class Transform {
     world();
     return version_;
   }
+  // Both at once, for a reader that keeps the version and uses the map when it changed (one check, not two).
+  const WorldMatrix& world(std::uint32_t& version) const {
+    const WorldMatrix& map = world();
+    version = version_;
+    return map;
+  }
 
  private:
   // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
