@@ -20,11 +20,14 @@ void SweepAndPrune::Insert(Collider& c, const Box& box, std::uint32_t serial) {
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
 
 void SweepAndPrune::Refresh(Entries& list, Kind kind) {
-  const bool anyLeft = !leaving_.empty();
+  // The leavers are sorted: an entry outside their serials' range cannot be one of them.
+  const std::uint32_t first = leaving_.empty() ? 1 : leaving_.front();
+  const std::uint32_t last = leaving_.empty() ? 0 : leaving_.back();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Entry e = list[i];
-    if (anyLeft && std::binary_search(leaving_.begin(), leaving_.end(), e.serial)) continue;
+    if (e.serial >= first && e.serial <= last && std::binary_search(leaving_.begin(), leaving_.end(), e.serial))
+      continue;
     const Box& box = *e.box;
     e.lo = box.lo[axis_];
     e.hi = box.hi[axis_];
