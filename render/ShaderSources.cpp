@@ -378,7 +378,9 @@ void main() {
 // Edges are where a pixel's brightness differs from its diagonal neighbours'; the colour is blended along
 // the edge's direction (found from the neighbours' differences) by up to a few pixels, and the wider blend
 // kept only while it stays within the neighbourhood's brightness, so thin lines are not washed out. The
-// texture has one level, so every tap names it: a software rasteriser then works out no level per pixel.
+// neighbours' brightness is the average of the 2x2 pixels at each corner, summed from the 3x3 pixels read
+// unfiltered: a software rasteriser reads nine pixels faster than it filters four. The texture has one
+// level, so every filtered tap names it: it then works out no level per pixel.
 const char* const kEdgeSmoothingFragment = R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
@@ -386,13 +388,18 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 const float kSpan = 4.0;
+ivec2 centre, last;
+float Luma(int x, int y) { return dot(texelFetch(uWorld, clamp(centre + ivec2(x, y), ivec2(0), last), 0).rgb, kLuma); }
 void main() {
-  vec3 m = texelFetch(uWorld, ivec2(gl_FragCoord.xy), 0).rgb;
-  float nw = dot(textureLod(uWorld, vUv + vec2(-0.5, 0.5) * uTexel, 0.0).rgb, kLuma);
-  float ne = dot(textureLod(uWorld, vUv + vec2(0.5, 0.5) * uTexel, 0.0).rgb, kLuma);
-  float sw = dot(textureLod(uWorld, vUv + vec2(-0.5, -0.5) * uTexel, 0.0).rgb, kLuma);
-  float se = dot(textureLod(uWorld, vUv + vec2(0.5, -0.5) * uTexel, 0.0).rgb, kLuma);
+  centre = ivec2(gl_FragCoord.xy);
+  last = textureSize(uWorld, 0) - 1;
+  vec3 m = texelFetch(uWorld, centre, 0).rgb;
   float lm = dot(m, kLuma);
+  float n = Luma(0, 1), s = Luma(0, -1), w = Luma(-1, 0), e = Luma(1, 0);
+  float nw = 0.25 * (Luma(-1, 1) + n + w + lm);
+  float ne = 0.25 * (Luma(1, 1) + n + e + lm);
+  float sw = 0.25 * (Luma(-1, -1) + s + w + lm);
+  float se = 0.25 * (Luma(1, -1) + s + e + lm);
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
   vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
