@@ -2,6 +2,10 @@
 // The battle scene played up to the fight at a stage, with a wave of a chosen size that lasts: an immortal
 // hero standing and slashing in the middle of an immortal wave. Shared by the benchmarks that measure a
 // frame of the fight (its update, its drawing).
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,8 +27,14 @@ class BattleFight {
   // The screen is the UI's reference size unless given (a drawn fight lays its UI out for its window).
   BattleFight(int stageIndex, int waveSize, ScreenState screen = {}) {
     engine_.screen = screen;
-    folder_ = std::filesystem::temp_directory_path() / ("slashbound-bench-" + std::to_string(stageIndex));
-    std::filesystem::remove_all(folder_);
+    // A folder of this run's own: two benchmarks running at once must not play each other's saved fight.
+    std::string name = (std::filesystem::temp_directory_path() / "slashbound-bench-XXXXXX").string();
+    // Without one the fight would play on the player's own save: stop instead.
+    if (!::mkdtemp(name.data())) {
+      std::fprintf(stderr, "no temporary folder for the benchmark's save in %s\n", name.c_str());
+      std::exit(1);
+    }
+    folder_ = name;
     SaveStore::CloseDefault();
     DataFolder::SetOverride(folder_);
     StoreTable& saves = SaveStore::Default().Saves();
