@@ -7,6 +7,7 @@
 
 #include "app/FrameClock.h"
 #include "host/time/Time.h"
+#include "tests/support/TenthWait.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -23,17 +24,6 @@ struct Pacing {
 };
 
 class FrameClockPacing : public testing::TestWithParam<Pacing> {};
-
-// A scaled wait as the crossbow's obstacle makes it.
-struct Waits : Component {
-  std::int64_t began = -1, ended = -1;
-  void OnEnable() override { StartCoroutine(Wait()); }
-  Routine Wait() {
-    began = Time::frameCount();
-    co_await WaitForSeconds{0.1f};
-    ended = Time::frameCount();
-  }
-};
 }  // namespace
 
 // Game time never strays from the wall clock by more than the snap; on the grid a 0.1 s wait is six frames.
@@ -43,7 +33,7 @@ TEST_P(FrameClockPacing, GameTimeKeepsToTheWallClockAndPacedFramesAreWhole) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> stray(-p.stray, p.stray);
   FrameClock clock;
-  std::vector<Waits*> waits;
+  std::vector<TenthWait*> waits;
   double start = 0, wall = 0, game = 0;
   for (int f = 0; f < 600; ++f) {
     const double next = f == p.hitchAt ? start + p.hitch : (f + 1) * p.period + stray(rng);
@@ -55,11 +45,11 @@ TEST_P(FrameClockPacing, GameTimeKeepsToTheWallClockAndPacedFramesAreWhole) {
     if (p.onTheGrid) {
       ASSERT_NEAR(counted, FrameClock::kPeriod, 1e-12) << "frame " << f;
     }
-    if (f % 10 == 0) waits.push_back(world.Make("wait")->AddComponent<Waits>());
+    if (f % 10 == 0) waits.push_back(world.Make("wait")->AddComponent<TenthWait>());
     world.engine().Frame(static_cast<float>(counted));
   }
   if (!p.onTheGrid) return;
-  for (const Waits* w : waits) {
+  for (const TenthWait* w : waits) {
     if (w->ended >= 0) {
       EXPECT_EQ(w->ended - w->began, 6) << "wait begun on frame " << w->began;
     }

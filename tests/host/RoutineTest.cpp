@@ -8,6 +8,7 @@
 #include "host/time/Time.h"
 #include "host/tweens/Tween.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/TenthWait.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -202,16 +203,6 @@ TEST_F(RoutineTest, DestroyingTheObjectCancelsItsWaits) {
 }
 
 namespace {
-// Starts a short scaled wait when it goes live, as a trap does, and notes the frames it took.
-struct WaitsOnEnable : Component {
-  std::int64_t began = -1, ended = -1;
-  void OnEnable() override { StartCoroutine(Wait()); }
-  Routine Wait() {
-    began = Time::frameCount();
-    co_await WaitForSeconds{0.1f};
-    ended = Time::frameCount();
-  }
-};
 // Calls its action in the phase it is set for.
 struct Phases : Component {
   std::function<void()> inUpdate, inFixed, inLate, inTrigger;
@@ -230,7 +221,7 @@ struct Phases : Component {
 
 // A trap made or woken in any phase of a frame waits exactly what it asks: 0.1 s is six frames at 60 per second.
 TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
-  const Prefab trap{"Trap", [](GameObject& root) { root.AddComponent<WaitsOnEnable>(); }};
+  const Prefab trap{"Trap", [](GameObject& root) { root.AddComponent<TenthWait>(); }};
   Phases* phases = world.Make("phases")->AddComponent<Phases>();
   world.Step(2);
   const char* const kinds[] = {
@@ -239,10 +230,10 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
     const std::string k = kind;
-    WaitsOnEnable* made = nullptr;
+    TenthWait* made = nullptr;
     GameObject* pooled = Instantiate(trap);
     pooled->SetActive(false);
-    auto make = [&] { made = Instantiate(trap)->GetComponent<WaitsOnEnable>(); };
+    auto make = [&] { made = Instantiate(trap)->GetComponent<TenthWait>(); };
     if (k == "made in Update") phases->inUpdate = make;
     if (k == "made in FixedUpdate") phases->inFixed = make;
     if (k == "made in LateUpdate") phases->inLate = make;
@@ -260,7 +251,7 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
     if (k == "woken from a pool")
       phases->inUpdate = [&] {
         pooled->SetActive(true);
-        made = pooled->GetComponent<WaitsOnEnable>();
+        made = pooled->GetComponent<TenthWait>();
       };
     for (int f = 0; f < 30 && !(made && made->ended >= 0); ++f) world.Step();
     ASSERT_NE(made, nullptr);
