@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -185,11 +186,29 @@ void ExpectACleanNextStart(const std::filesystem::path& folder) {
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
+// How long a first start runs on once its store has appeared, in this build on this machine, in microseconds:
+// kills aimed at the store's writes must land within it, and a release build gets there many times sooner than
+// a sanitizer build.
+int MicrosecondsAfterTheStoreAppears() {
+  TempFolder data;
+  Program program(ProgramSetup({"--headless", "--max-frames", "1", "--data-dir", data.Path().string()}));
+  std::optional<Clock::time_point> appeared;
+  while (program.Running()) {
+    if (!appeared && std::filesystem::exists(data.Path() / "save.db")) appeared = Clock::now();
+    std::this_thread::yield();
+  }
+  const Clock::time_point ended = Clock::now();
+  EXPECT_EQ(program.Wait(), 0) << program.Err();
+  if (!appeared) return 40000;
+  return std::max(1000, int(std::chrono::duration_cast<std::chrono::microseconds>(ended - *appeared).count()));
+}
+
 // A first start killed at random moments, most of them while it writes its store: a store is complete or empty.
 TEST(FirstStart, AKillAtAnyMomentLeavesAStoreWithEveryKeyOrNone) {
   constexpr int kRounds = 5, kAtOnce = 8;
   std::mt19937 random(16);
-  std::uniform_int_distribution<int> afterTheStoreAppears(0, 40000), anyMoment(0, 600000);  // microseconds
+  std::uniform_int_distribution<int> afterTheStoreAppears(0, MicrosecondsAfterTheStoreAppears()),
+      anyMoment(0, 600000);  // microseconds
   int kills = 0, duringTheStore = 0, checked = 0;
   for (int round = 0; round < kRounds; ++round) {
     struct Child {
