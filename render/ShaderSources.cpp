@@ -165,30 +165,55 @@ void main() {
 }
 )";
 
-// Shading (vLook.x): 0 lit (ambient, a soft sky term and up to two directional lights), 1 unlit, 2 glowing.
-const char* const kMeshFragment = R"(
+// Shading (look.x): 0 lit (ambient, a soft sky term and up to two directional lights), 1 unlit, 2 glowing;
+// look.y the blink channel, lit up towards white.
+#define SB_LIGHTING                                                                             \
+  "uniform vec3 uAmbient;\n"                                                                    \
+  "uniform int uLightCount;\n"                                                                  \
+  "uniform vec3 uLightDirection[2];\n"                                                          \
+  "uniform vec3 uLightColor[2];\n"                                                              \
+  "vec3 Shade(vec3 c, vec3 n, vec2 look) {\n"                                                   \
+  "  if (look.x >= 0.5) return c;\n"                                                            \
+  "  vec3 light = uAmbient * (0.85 + 0.3 * n.y);\n"                                             \
+  "  for (int i = 0; i < 2; ++i)\n"                                                             \
+  "    if (i < uLightCount) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);\n" \
+  "  return mix(c * light, vec3(1.0), clamp(look.y, 0.0, 1.0) * 0.65);\n"                       \
+  "}\n"
+
+const char* const kMeshFragment = SB_LIGHTING R"(
 in vec3 vNormal;
 flat in vec4 vColor;
 flat in vec2 vLook;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDirection[2];
-uniform vec3 uLightColor[2];
 out vec4 fragColor;
 void main() {
-  vec3 c = vColor.rgb;
-  if (vLook.x < 0.5) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = uAmbient * (0.85 + 0.3 * n.y);
-    for (int i = 0; i < 2; ++i)
-      if (i < uLightCount) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-    c = c * light;
-    // The blink channel: lit up towards white.
-    c = mix(c, vec3(1.0), clamp(vLook.y, 0.0, 1.0) * 0.65);
-  }
-  fragColor = vec4(c, vColor.a);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  fragColor = vec4(Shade(vColor.rgb, n, vLook), vColor.a);
 }
+)";
+
+// A mesh whose shading is the same all over (a flat shape has one normal; unlit and glowing ones ignore
+// it): shaded once a vertex, so that its pixels only take the colour. A flat shape seen from behind is lit
+// on that side, as the per-pixel shading does by its facing; a mirroring model turns its winding round.
+const char* const kEvenMeshVertex = SB_INSTANCE SB_LIGHTING R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+flat out vec4 vColor;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(aNormalMatrix * aNormal);
+  if (dot(n, uEye - world.xyz) * determinant(mat3(aModel)) < 0.0) n = -n;
+  vColor = vec4(Shade(aColor.rgb, n, aLook), aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kEvenMeshFragment = R"(
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 // A sphere as a square facing the eye through its centre, just wide enough for its outline; the fragments
@@ -414,4 +439,5 @@ void main() {
 )";
 #undef SB_SHAPES
 #undef SB_INSTANCE
+#undef SB_LIGHTING
 }  // namespace ShaderSources

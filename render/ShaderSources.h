@@ -11,6 +11,9 @@ extern const char* const kVersionLine;
 // each instance's MeshInstance from location 3 on.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// The same meshes where the shading is the same all over: flat shapes, unlit and glowing ones.
+extern const char* const kEvenMeshVertex;
+extern const char* const kEvenMeshFragment;
 // Blended spheres shaded the same all over, from each instance's model alone: no vertex buffer.
 extern const char* const kSphereVertex;
 extern const char* const kSphereFragment;

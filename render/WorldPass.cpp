@@ -56,6 +56,7 @@ WorldPass::~WorldPass() {
 bool WorldPass::Init() {
   using namespace ShaderSources;
   const bool ok = mesh_.Build("mesh", kMeshVertex, kMeshFragment) &&
+                  even_.Build("even mesh", kEvenMeshVertex, kEvenMeshFragment) &&
                   outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
                   sphere_.Build("sphere", kSphereVertex, kSphereFragment) && sprites_.Use({}) && batches_.Use({});
   glGenVertexArrays(1, &emptyVao_);
@@ -74,13 +75,16 @@ void WorldPass::SetLights(const RenderWorld& world) {
     colors[n] = Vector3(l->color.r, l->color.g, l->color.b) * l->intensity;
     ++n;
   }
-  mesh_.Set("uLightCount", n);
-  if (n > 0) {
-    mesh_.Set("uLightDirection", dirs, n);
-    mesh_.Set("uLightColor", colors, n);
-  }
   const Color a = world.ambientLight;
-  mesh_.Set("uAmbient", Vector3(a.r, a.g, a.b));
+  for (GlProgram* p : {&mesh_, &even_}) {
+    p->Use();
+    p->Set("uLightCount", n);
+    if (n > 0) {
+      p->Set("uLightDirection", dirs, n);
+      p->Set("uLightColor", colors, n);
+    }
+    p->Set("uAmbient", Vector3(a.r, a.g, a.b));
+  }
 }
 
 WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& model, const View& v) {
@@ -112,8 +116,14 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
   gathered_.push_back(instance);
-  return {ball ? GpuMesh{sphereVao_, 0, 0, 6} : meshes_.Get(r.mesh, detail), gathered_.size() - 1, 0, &r,
-          r.outlined && !r.mesh.flat()};
+  // Lit closed shapes need their light worked out at every pixel; every other mesh is shaded the same all over.
+  GlProgram* program = ball ? &sphere_ : m.shader == Material::Shader::Standard && !r.mesh.flat() ? &mesh_ : &even_;
+  return {ball ? GpuMesh{sphereVao_, 0, 0, 6} : meshes_.Get(r.mesh, detail),
+          gathered_.size() - 1,
+          0,
+          &r,
+          r.outlined && !r.mesh.flat(),
+          program};
 }
 
 void WorldPass::UploadInstances() {
@@ -180,7 +190,7 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     const MeshDraw d = Gather(*r, model, v);
     if (r->sharedMaterial()->blended()) {
       blended_.push_back({r->sortingOrder, depthOf(r->transform->position()), seq, r, kMesh, blendedMeshes_.size(),
-                          int(d.gpu.vao) * 2 + (r->mesh.flat() || d.gpu.vao == sphereVao_ ? 1 : 0), Additive(*r)});
+                          int(d.gpu.vao) * 2 + (d.program == &even_ ? 1 : 0), Additive(*r)});
       blendedMeshes_.push_back(d);
     } else {
       (r->mesh.flat() ? flat_ : solid_).push_back(d);
@@ -225,16 +235,25 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  mesh_.Use();
-  mesh_.Set("uViewProjection", v.viewProjection);
+  // Uniforms stay with their program: set once a frame.
+  for (GlProgram* p : {&mesh_, &even_, &sphere_}) {
+    p->Use();
+    p->Set("uViewProjection", v.viewProjection);
+  }
+  for (GlProgram* p : {&even_, &sphere_}) {
+    p->Use();
+    p->Set("uEye", v.position);
+  }
   SetLights(world);
   // A software rasteriser starts on the draws only when they are handed over: hand over each pass, so that
   // its threads fill the pixels while this one goes on with the next. The flat shapes are few triangles over
   // much of the screen: first, they set the rasteriser to work at once.
   glDisable(GL_CULL_FACE);
+  even_.Use();
   DrawRows(flat_);
   glFlush();
   glEnable(GL_CULL_FACE);
+  mesh_.Use();
   DrawRows(solid_);
   glFlush();
   glDisable(GL_CULL_FACE);
@@ -254,15 +273,9 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
         row_.push_back(blendedMeshes_[b.mesh]);
         if (!lastOfGroup) break;
         UseBlend(b.additive);
-        if (row_.front().gpu.vao == sphereVao_) {
-          sphere_.Use();
-          sphere_.Set("uViewProjection", v.viewProjection);
-          sphere_.Set("uEye", v.position);
-        } else {
-          mesh_.Use();
-        }
+        row_.front().program->Use();
         // Closed shapes show only their outer side, as when drawn solid.
-        if (b.key % 2)
+        if (row_.front().renderer->mesh.flat() || row_.front().program == &sphere_)
           glDisable(GL_CULL_FACE);
         else
           glEnable(GL_CULL_FACE);

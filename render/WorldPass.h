@@ -42,13 +42,14 @@ class WorldPass {
     Vector2 viewport;
     float pixelsPerUnit;  // at a depth of one unit
   };
-  // A mesh to draw this frame: its shape on the GPU, its instance (gathered, then as uploaded) and what
-  // the looks need of it.
+  // A mesh to draw this frame: its shape on the GPU, its instance (gathered, then as uploaded), what the
+  // looks need of it and the program that draws it.
   struct MeshDraw {
     GpuMesh gpu;
     std::size_t gathered, instance;
     const MeshRenderer* renderer;
     bool outlined;
+    GlProgram* program;
   };
   struct Blended {
     int order;
@@ -57,7 +58,7 @@ class WorldPass {
     const void* item;
     int kind;
     std::size_t mesh;  // meshes: the index into blendedMeshes_
-    int key;           // what may share a draw: the shape (and sides, for meshes)
+    int key;           // what may share a draw: the shape (meshes: with its detail and program)
     bool additive;
   };
   void SetLights(const RenderWorld& world);
@@ -75,7 +76,7 @@ class WorldPass {
   // Draws the batched particles or trails (shape -1) and empties the batch.
   void FlushBatch(int shape, bool additive, const View& v);
 
-  GlProgram mesh_, outline_, sphere_;
+  GlProgram mesh_, even_, outline_, sphere_;
   ProgramVariants sprites_, batches_;
   MeshCache meshes_;
   std::unique_ptr<BatchBuffer> batch_;
