@@ -4,6 +4,7 @@
 
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() : Collider(true) {}
   float radius = 0.5f;
   float height = 2.0f;
 

@@ -28,6 +28,9 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
+  // A round collider's floor shape is a circle around its world centre whose radius depends on its sizes, turn
+  // and scale only: a move alone then moves the circle without projecting it again.
+  explicit Collider(bool round = false) : round_(round) {}
   // Writes the shape over the old one (a moving circle then costs only its centre and radius).
   virtual void Project(const WorldMatrix& world, FloorShape& shape) const = 0;
   // The shape's own sizes, compared between steps to notice edits.
@@ -40,10 +43,13 @@ class Collider : public Component {
   std::uint32_t serial_ = 0;     // new each time it joins the world (or turns trigger or solid); 0 outside it
   bool registeredTrigger_ = false;
   Transform* parentSeen_ = nullptr;
+  const bool round_;
   // What the shape was built from, compared each step to notice moves and edits.
   std::uint32_t worldVersionSeen_ = 0;
   Vector3 centerSeen_{0, 0, 0};
   Vector4 dimensionsSeen_{-1, -1, -1, -1};
+  glm::mat3 linearSeen_{0.0f};
+  Vector3 offsetSeen_{0, 0, 0};  // the world centre less the world origin
   FloorShape shape_{};
   Vector2 lo_{0, 0}, hi_{0, 0};  // the shape's box
   bool broken_ = false;          // its box is not finite: left out of the step

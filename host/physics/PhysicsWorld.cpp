@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "host/log/Log.h"
@@ -54,8 +55,8 @@ PhysicsWorld::PhysicsWorld() {
   colliders_.reserve(1024);
   candidates_.reserve(1024);
   pairs_.reserve(1024);
-  touching_.reserve(512);
-  wasTouching_.reserve(512);
+  touching_.Reset(512);
+  wasTouching_.Reset(512);
   events_.reserve(256);
   under_.reserve(64);
 }
@@ -181,20 +182,37 @@ void PhysicsWorld::SyncMembership() {
 }
 
 void PhysicsWorld::SyncShape(Collider& c) {
-  const Transform& t = *c.transform;
   std::uint32_t version;
-  const WorldMatrix& world = t.world(version);
+  const WorldMatrix& world = c.transform->world(version);
   const Vector4 dimensions = c.Dimensions();
-  if (version == c.worldVersionSeen_ && c.center == c.centerSeen_ && dimensions == c.dimensionsSeen_) return;
+  // Byte for byte: a value that did not change projects to the shape it gave before.
+  const bool sameSizes = std::memcmp(&c.center, &c.centerSeen_, sizeof(Vector3)) == 0 &&
+                         std::memcmp(&dimensions, &c.dimensionsSeen_, sizeof(Vector4)) == 0;
+  if (version == c.worldVersionSeen_ && sameSizes) return;
   c.worldVersionSeen_ = version;
-  c.centerSeen_ = c.center;
-  c.dimensionsSeen_ = dimensions;
-  c.Project(world, c.shape_);
-  c.shape_.Bounds(c.lo_, c.hi_);
+  if (c.round_ && sameSizes && std::memcmp(&world.linear, &c.linearSeen_, sizeof(glm::mat3)) == 0) {
+    // The same sum as the map's own Apply, so the centre is the one a full projection gives.
+    const Vector3 at = c.offsetSeen_ + world.translation;
+    FloorShape& circle = c.shape_;
+    circle.centre = {at.x, at.z};
+    c.lo_ = circle.centre - Vector2(circle.radius);
+    c.hi_ = circle.centre + Vector2(circle.radius);
+  } else {
+    Project(c, world, dimensions);
+  }
   const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
   if (!finite && !c.broken_)
     Log::Line("physics: \"" + c.gameObject->name + "\" left out of the step: its place or size is not finite");
   c.broken_ = !finite;
+}
+
+void PhysicsWorld::Project(Collider& c, const WorldMatrix& world, const Vector4& dimensions) {
+  c.centerSeen_ = c.center;
+  c.dimensionsSeen_ = dimensions;
+  c.linearSeen_ = world.linear;
+  c.offsetSeen_ = world.linear * c.center;
+  c.Project(world, c.shape_);
+  c.shape_.Bounds(c.lo_, c.hi_);
 }
 
 void PhysicsWorld::SyncShapes() {
@@ -273,7 +291,7 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::DetectTouching() {
   const std::size_t firstEvent = events_.size();
-  touching_.clear();
+  touching_.Reset(pairs_.size());
   solver_.Clear();
   FloorContact contact;
   for (const Pair& p : pairs_) {
@@ -300,8 +318,8 @@ void PhysicsWorld::DetectTouching() {
     if (!touching) continue;
     const std::uint32_t sa = p.a->serial_, sb = p.b->serial_;
     const std::uint64_t key = (std::uint64_t{std::min(sa, sb)} << 32) | std::max(sa, sb);
-    touching_.push_back(key);
-    if (std::binary_search(wasTouching_.begin(), wasTouching_.end(), key)) continue;
+    touching_.Insert(key);
+    if (wasTouching_.Contains(key)) continue;
     // The older collider hears first.
     if (sa < sb)
       events_.push_back({key, p.a, p.b, trigger, contact.normal, contact.points, contact.count});
@@ -312,7 +330,6 @@ void PhysicsWorld::DetectTouching() {
   // at its head would report them), whatever the sweep's order.
   std::sort(events_.begin() + static_cast<std::ptrdiff_t>(firstEvent), events_.end(),
             [](const Event& x, const Event& y) { return x.key > y.key; });
-  std::sort(touching_.begin(), touching_.end());
   touching_.swap(wasTouching_);
 }
 

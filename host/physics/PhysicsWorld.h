@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/physics/ContactSolver.h"
+#include "host/physics/PairKeySet.h"
 #include "host/physics/PhysicsBody.h"
 #include "host/physics/RaycastHit.h"
 #include "host/physics/SweepAndPrune.h"
@@ -25,6 +26,7 @@
 class Collider;
 class Rigidbody;
 class Transform;
+struct WorldMatrix;
 
 class PhysicsWorld {
  public:
@@ -71,6 +73,8 @@ class PhysicsWorld {
   // Brings a collider's shape up to date with its transform when the transform's world map or the collider's
   // sizes changed since; queries call it for the colliders they look at, so they see this frame's moves.
   static void SyncShape(Collider& c);
+  // Builds the shape from scratch, out of line: most syncs find the collider unmoved or only moved.
+  [[gnu::noinline]] static void Project(Collider& c, const WorldMatrix& world, const Vector4& dimensions);
   void SyncShapes();
   // Reads the bodies' places and velocities, then each collider's box for the broad phase.
   void ReadBodies(float dt);
@@ -94,9 +98,9 @@ class PhysicsWorld {
   std::vector<Pair> candidates_;
   std::vector<Pair> pairs_;  // this step's pairs that meet by the rules
   ContactSolver solver_;
-  // Serial keys of the pairs touching at this step's start, and at the last one's (sorted).
-  std::vector<std::uint64_t> touching_;
-  std::vector<std::uint64_t> wasTouching_;
+  // Serial keys of the pairs touching at this step's start, and at the last one's.
+  PairKeySet touching_;
+  PairKeySet wasTouching_;
   std::vector<Event> events_;
   std::vector<Collider*> under_;  // RehomeUnder's colliders of one subtree
   bool cutLogged_ = false;

@@ -4,6 +4,7 @@
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() : Collider(true) {}
   float radius = 0.5f;
 
  protected:

@@ -329,6 +329,34 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransformsScaleAndTurnWithoutAStep) {
   EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
+// A move alone shifts a round shape without projecting it again; every other change must still project it.
+TEST_F(PhysicsTest, AnOffCentreSphereFollowsMovesTurnsScalesAndEditsInAnyOrder) {
+  GameObject* ball = Ball("ball", {0, 0, 10}, 0.5f, Body::Kinematic);
+  auto* collider = ball->GetComponent<SphereCollider>();
+  // Each row changes one thing from the row before; the ray runs from x = -10 along +x to the near edge.
+  const struct {
+    const char* change;
+    float x, yaw, scale, centerX, radius, distance;
+  } cases[] = {
+      {"placed", 0, 0, 1, 1, 0.5f, 10.5f},         {"moved", 2, 0, 1, 1, 0.5f, 12.5f},
+      {"turned", 2, 180, 1, 1, 0.5f, 10.5f},       {"moved after turning", 4, 180, 1, 1, 0.5f, 12.5f},
+      {"scaled", 4, 180, 2, 1, 0.5f, 11.0f},       {"moved after scaling", 0, 180, 2, 1, 0.5f, 7.0f},
+      {"centre edited", 0, 180, 2, 0, 0.5f, 9.0f}, {"moved after the centre", 1, 180, 2, 0, 0.5f, 10.0f},
+      {"radius edited", 1, 180, 2, 0, 1.0f, 9.0f}, {"moved after the radius", 2, 180, 2, 0, 1.0f, 10.0f},
+  };
+  for (const auto& c : cases) {
+    ball->transform.SetPosition({c.x, 0, 10});
+    ball->transform.SetEulerAngles({0, c.yaw, 0});
+    ball->transform.localScale = Vector3(c.scale);
+    collider->center = {c.centerX, 0, 0};
+    collider->radius = c.radius;
+    world.Step(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-10, 0, 10}, {1, 0, 0}, hit)) << c.change;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.change;
+  }
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsExactlyTheCollidersWithinTheRadius) {
   Ball("near", {2.4f, 0, 0});                // edge at 1.9
   Ball("far", {0, 0, 2.6f});                 // edge at 2.1
