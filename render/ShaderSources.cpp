@@ -150,21 +150,6 @@ const char* const kVersionLine = "#version 330 core\n";
   "layout(location = 10) in vec4 aColor;\n"       \
   "layout(location = 11) in vec2 aLook;\n"
 
-const char* const kMeshVertex = SB_INSTANCE R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-flat out vec4 vColor;
-flat out vec2 vLook;
-void main() {
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
-  vLook = aLook;
-  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
-}
-)";
-
 // Shading (look.x): 0 lit (ambient, a soft sky term and up to two directional lights), 1 unlit, 2 glowing;
 // look.y the blink channel, lit up towards white.
 #define SB_LIGHTING                                                                             \
@@ -180,21 +165,29 @@ void main() {
   "  return mix(c * light, vec3(1.0), clamp(look.y, 0.0, 1.0) * 0.65);\n"                       \
   "}\n"
 
-const char* const kMeshFragment = SB_LIGHTING R"(
-in vec3 vNormal;
-flat in vec4 vColor;
-flat in vec2 vLook;
-out vec4 fragColor;
+// A lit closed shape: its light is worked out at each vertex and blended across the triangles, so that a
+// software rasteriser only passes a colour on per pixel. The light has no highlights and the shapes are
+// round to under a pixel, so the blend reads as the per-pixel shading did. Only the outer side is drawn.
+const char* const kMeshVertex = SB_INSTANCE SB_LIGHTING R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  fragColor = vec4(Shade(vColor.rgb, n, vLook), vColor.a);
+  vColor = vec4(Shade(aColor.rgb, normalize(aNormalMatrix * aNormal), aLook), aColor.a);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
+const char* const kMeshFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // A mesh whose shading is the same all over (a flat shape has one normal; unlit and glowing ones ignore
-// it): shaded once a vertex, so that its pixels only take the colour. A flat shape seen from behind is lit
-// on that side, as the per-pixel shading does by its facing; a mirroring model turns its winding round.
+// it): shaded once a vertex, so that its pixels only take the colour. A flat shape is lit on the side it
+// shows, told as the rasteriser tells facing: a mirroring model turns its winding round.
 const char* const kEvenMeshVertex = SB_INSTANCE SB_LIGHTING R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

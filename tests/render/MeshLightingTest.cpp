@@ -1,0 +1,84 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/OffscreenTarget.h"
+#include "app/Window.h"
+#include "host/render/Camera.h"
+#include "host/render/Light.h"
+#include "host/render/Primitives.h"
+#include "host/render/RenderWorld.h"
+#include "render/Renderer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+constexpr int kWidth = 160, kHeight = 64;
+
+struct Case {
+  const char* name;
+  PrimitiveType shape;
+  Vector3 euler;
+};
+// A quad facing the camera, one turned to show its back, and a box's face.
+const Case kCases[] = {
+    {"front", PrimitiveType::Quad, {0, 0, 0}},
+    {"back", PrimitiveType::Quad, {0, 180, 0}},
+    {"box", PrimitiveType::Box, {0, 0, 0}},
+};
+}  // namespace
+
+// Flat shapes are drawn from both sides; the side seen takes the light falling on it, as a closed shape's
+// face turned to the light does.
+TEST(MeshLighting, ShapesTakeTheLightOnTheSideTheyShow) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video here (" << SDL_GetError() << ")";
+  std::string error;
+  {
+    Window window;
+    Renderer renderer;
+    OffscreenTarget target;
+    if (!window.Open("lighting", kWidth, kHeight, true, error)) {
+      SDL_Quit();
+      GTEST_SKIP() << "no OpenGL context on this machine (" << error << ")";
+    }
+    ASSERT_TRUE(renderer.Init() && target.Create(kWidth, kHeight));
+
+    TestWorld world;
+    world.engine().screen = {kWidth, kHeight};
+    world.RegisterScene("shapes", [] {
+      GameObject* cam = GameObject::Create("Main Camera");
+      cam->tag = "MainCamera";
+      auto* camera = cam->AddComponent<Camera>();
+      camera->fieldOfView = 40;
+      camera->backgroundColor = Color::Black();
+      // The light comes from behind the camera, straight onto the shapes' fronts.
+      GameObject* sun = GameObject::Create("Light");
+      sun->AddComponent<Light>()->intensity = 1;
+      RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
+      for (int i = 0; i < 3; ++i) {
+        GameObject* shape = CreatePrimitive(Mesh::Primitive(kCases[i].shape), kCases[i].name, nullptr,
+                                            Color(0.8f, 0.8f, 0.8f), Material::Shader::Standard);
+        shape->transform.localPosition = {float(i - 1) * 2.2f, 0, 8};
+        shape->transform.SetEulerAngles(kCases[i].euler);
+        shape->transform.localScale = {1.8f, 1.8f, 1.8f};
+      }
+    });
+    world.engine().render = [&] { renderer.Render(world.engine(), kWidth, kHeight); };
+    world.Open("shapes");
+    target.BindForReading();
+    const std::vector<std::uint8_t> rgb = Renderer::ReadPixels(kWidth, kHeight);
+
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.name);
+      const Vector3 at = Camera::main()->WorldToScreenPoint(world.Find(c.name)->transform.position());
+      const int x = int(at.x), y = kHeight - 1 - int(at.y);
+      const int red = rgb[(std::size_t(y) * kWidth + std::size_t(x)) * 3];
+      // Lit straight on: 0.8 * (0.2 * 0.85 + 1); the ambient alone would give 0.8 * 0.17.
+      EXPECT_NEAR(red / 255.0f, 0.936f, 0.03f);
+    }
+  }
+  SDL_Quit();
+}
