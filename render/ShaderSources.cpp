@@ -210,12 +210,16 @@ void main() { fragColor = vColor; }
 )";
 
 // A sphere as a square facing the eye through its centre, just wide enough for its outline; the fragments
-// find where their ray meets the sphere, for its depth, and drop the corners the ray misses.
+// find where their ray meets the sphere, for its depth, and drop the corners the ray misses. The ray is the
+// eye's to the square's point, unnormalised, and the meeting point's clip depth is found along the line from
+// the eye's clip position to the square point's, as both interpolate exactly across the square.
 const char* const kSphereVertex = SB_INSTANCE R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-out vec3 vAt;
-flat out vec4 vSphere;
+out vec3 vRay;
+out vec2 vClip;
+flat out float vOutside;  // how far the eye is outside the sphere, squared
+flat out vec3 vFromCentre;
 flat out vec4 vColor;
 void main() {
   const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
@@ -229,28 +233,30 @@ void main() {
   vec3 up = cross(side, toEye);
   float reach = radius * distance / sqrt(distance * distance - radius * radius);
   vec2 c = at[corner[gl_VertexID]];
-  vAt = centre + (side * c.x + up * c.y) * reach;
-  vSphere = vec4(centre, radius);
+  vec3 point = centre + (side * c.x + up * c.y) * reach;
+  vRay = point - uEye;
+  vFromCentre = uEye - centre;
+  vOutside = dot(vFromCentre, vFromCentre) - radius * radius;
   vColor = aColor;
-  gl_Position = uViewProjection * vec4(vAt, 1.0);
+  gl_Position = uViewProjection * vec4(point, 1.0);
+  vClip = gl_Position.zw;
 }
 )";
 
 const char* const kSphereFragment = R"(
-in vec3 vAt;
-flat in vec4 vSphere;
+in vec3 vRay;
+in vec2 vClip;
+flat in float vOutside;
+flat in vec3 vFromCentre;
 flat in vec4 vColor;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
+uniform vec2 uEyeClip;
 out vec4 fragColor;
 void main() {
-  vec3 ray = normalize(vAt - uEye);
-  vec3 fromCentre = uEye - vSphere.xyz;
-  float b = dot(fromCentre, ray);
-  float h = b * b - dot(fromCentre, fromCentre) + vSphere.w * vSphere.w;
+  float a = dot(vRay, vRay), b = dot(vFromCentre, vRay);
+  float h = b * b - a * vOutside;
   if (h < 0.0) discard;
-  vec4 clip = uViewProjection * vec4(uEye + ray * (-b - sqrt(h)), 1.0);
-  gl_FragDepth = 0.5 + 0.5 * clip.z / clip.w;
+  vec2 clip = mix(uEyeClip, vClip, (-b - sqrt(h)) / a);
+  gl_FragDepth = 0.5 + 0.5 * clip.x / clip.y;
   fragColor = vColor;
 }
 )";

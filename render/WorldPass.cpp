@@ -244,6 +244,8 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
     p->Use();
     p->Set("uEye", v.position);
   }
+  const Vector4 eyeClip = v.viewProjection * Vector4(v.position, 1);
+  sphere_.Set("uEyeClip", Vector2(eyeClip.z, eyeClip.w));
   SetLights(world);
   // A software rasteriser starts on the draws only when they are handed over: hand over each pass, so that
   // its threads fill the pixels while this one goes on with the next. The flat shapes are few triangles over
