@@ -31,8 +31,14 @@ const char* const kVersionLine = "#version 330 core\n";
   "float sdStar(vec2 p, float r, int n, float m) {\n"                                                                 \
   "  float an = PI / float(n), en = PI / m;\n"                                                                        \
   "  vec2 acs = vec2(cos(an), sin(an)), ecs = vec2(cos(en), sin(en));\n"                                              \
-  "  float bn = mod(atan(p.x, p.y), 2.0 * an) - an;\n"                                                                \
-  "  p = length(p) * vec2(cos(bn), abs(sin(bn)));\n"                                                                  \
+  "  // Into the first half point: four points fold by mirroring alone, with no angle to work out.\n"                 \
+  "  if (n == 4) {\n"                                                                                                 \
+  "    vec2 q = abs(p);\n"                                                                                            \
+  "    p = vec2(q.x + q.y, abs(q.x - q.y)) * 0.70710678;\n"                                                           \
+  "  } else {\n"                                                                                                      \
+  "    float bn = mod(atan(p.x, p.y), 2.0 * an) - an;\n"                                                              \
+  "    p = length(p) * vec2(cos(bn), abs(sin(bn)));\n"                                                                \
+  "  }\n"                                                                                                             \
   "  p -= r * acs;\n"                                                                                                 \
   "  p += ecs * clamp(-dot(p, ecs), 0.0, r * acs.y / ecs.y);\n"                                                       \
   "  return length(p) * sign(p.x);\n"                                                                                 \
