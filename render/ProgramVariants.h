@@ -12,6 +12,7 @@ struct ShaderChoice {
   int shape = 0;  // a SpriteShape, or -1 for a ribbon (trails)
   int fill = 0;   // UI fills: 0 whole, 1 horizontal, 2 vertical, 3 radial
   bool textured = false;
+  bool whole = false;  // UI rectangles on whole pixels: no edge to smooth
   friend auto operator<=>(const ShaderChoice&, const ShaderChoice&) = default;
 };
 

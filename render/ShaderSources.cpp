@@ -364,7 +364,8 @@ void main() {
 )";
 
 // vShape: corner radius, fill amount, fill origin, 1 for clockwise. kFill: 0 whole, 1 horizontal,
-// 2 vertical, 3 radial. kTextured: the coverage of a text on its page, vUv its place there.
+// 2 vertical, 3 radial. kTextured: the coverage of a text on its page, vUv its place there. kWhole: a
+// rectangle on whole pixels, covering each of its pixels.
 const char* const kUiFragment = SB_SHAPES R"(
 in vec2 vUv;
 flat in vec4 vColor;
@@ -390,6 +391,7 @@ bool FillKeeps(vec2 uv) {
 void main() {
   if (!FillKeeps(vUv)) discard;
   float a = kTextured   ? texture(uTexture, vUv).r
+            : kWhole      ? 1.0
             : kShape == 0 ? EdgeCoverage(sdBox((vUv - 0.5) * vSize, 0.5 * vSize))
                           : ShapeCoverage(kShape, vUv, vSize, vShape.x);
   if (a <= 0.0) discard;

@@ -2,7 +2,7 @@
 // The GLSL of the renderer. Written in the common part of GLSL 3.30 core and GLSL ES 3.00: only the
 // version line differs (kVersionLine), so an OpenGL ES port changes that line and nothing else. The
 // fragment shaders of sprites, batches and the UI are built per choice (ProgramVariants), which declares
-// their constants kShape, kFill and kTextured.
+// their constants kShape, kFill, kTextured and kWhole.
 namespace ShaderSources {
 // "#version 330 core" here; "#version 300 es" with default precisions for an ES build.
 extern const char* const kVersionLine;

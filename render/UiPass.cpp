@@ -24,6 +24,14 @@ int Column(TextAnchor a) { return int(a) % 3; }
 int Row(TextAnchor a) { return int(a) / 3; }
 
 bool Visible(const Component* c) { return c->isActiveAndEnabled(); }
+
+bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// Corners (lower-left, upper-left, upper-right, lower-right) of an upright rectangle on whole pixels.
+bool OnWholePixels(const Vector2 (&c)[4]) {
+  return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y && Whole(c[0].x) &&
+         Whole(c[0].y) && Whole(c[2].x) && Whole(c[2].y);
+}
 }  // namespace
 
 UiPass::UiPass()
@@ -109,6 +117,11 @@ void UiPass::AddQuad(const Quad& q) {
   // A fill that leaves all or nothing draws as the whole shape or not at all.
   const int fill = q.fillAmount >= 1 ? 0 : q.fill;
   if (fill != 0 && q.fillAmount <= 0) return;
+  // A plain rectangle on whole pixels (a flash over the screen) covers its pixels wholly: nothing to smooth.
+  if (q.shape == 0 && fill == 0 && OnWholePixels(q.corners)) {
+    AddPiece(q, {{0, 0, false, true}, 0}, {0, 0}, {1, 1});
+    return;
+  }
   const UiBatch::State state{{q.shape, fill, false}, 0};
   const Vector2 size(glm::distance(q.corners[0], q.corners[3]), glm::distance(q.corners[0], q.corners[1]));
   // Grown by a pixel each way, so that the shapes' smoothed edges are drawn whole at one sample a pixel.
