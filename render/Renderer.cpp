@@ -41,7 +41,11 @@ void Renderer::Render(const Engine& engine, int width, int height) {
   glViewport(0, 0, width, height);
   const bool multisampled = worldTarget_.Begin(width, height);
   world_.Draw(*engine.renderWorld, width, height);
-  if (multisampled) worldTarget_.Resolve();
+  if (multisampled) {
+    worldTarget_.Resolve();
+    // Handed over, the resolve is under way on a software rasteriser's threads while the UI is gathered.
+    glFlush();
+  }
   ui_.Draw(*engine.ui, width, height);
 }
 
