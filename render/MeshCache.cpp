@@ -5,18 +5,20 @@
 #include "render/PrimitiveMeshes.h"
 
 MeshCache::~MeshCache() {
-  for (auto& [mesh, detail, gpu] : meshes_) {
+  for (auto& [mesh, detail, form, gpu] : meshes_) {
     glDeleteVertexArrays(1, &gpu.vao);
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ibo);
   }
 }
 
-const GpuMesh& MeshCache::Get(const Mesh& mesh, int detail) {
+const GpuMesh& MeshCache::Get(const Mesh& mesh, int detail, MeshForm form) {
   if (!HasDetails(mesh)) detail = 0;
   for (const Entry& e : meshes_)
-    if (e.mesh == mesh && e.detail == detail) return e.gpu;
-  const MeshData data = BuildPrimitive(mesh, detail);
+    if (e.mesh == mesh && e.detail == detail && e.form == form) return e.gpu;
+  const MeshData data = form == MeshForm::Dome      ? BuildDome(detail)
+                        : form == MeshForm::DomeRim ? BuildDomeRim(detail)
+                                                    : BuildPrimitive(mesh, detail);
   GpuMesh gpu;
   glGenVertexArrays(1, &gpu.vao);
   glGenBuffers(1, &gpu.vbo);
@@ -36,6 +38,6 @@ const GpuMesh& MeshCache::Get(const Mesh& mesh, int detail) {
   }
   glBindVertexArray(0);
   gpu.indexCount = GLsizei(data.indices.size());
-  meshes_.push_back({mesh, detail, gpu});
+  meshes_.push_back({mesh, detail, form, gpu});
   return meshes_.back().gpu;
 }

@@ -6,6 +6,10 @@
 
 #include "host/render/Mesh.h"
 
+// The shape itself, or for a round sphere seen from outside its cap facing the eye and the band round the
+// cap's rim (PrimitiveMeshes).
+enum class MeshForm { Shape, Dome, DomeRim };
+
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
@@ -19,12 +23,13 @@ class MeshCache {
   ~MeshCache();
 
   // The detail counts for round shapes only (see PrimitiveMeshes).
-  const GpuMesh& Get(const Mesh& mesh, int detail);
+  const GpuMesh& Get(const Mesh& mesh, int detail, MeshForm form = MeshForm::Shape);
 
  private:
   struct Entry {
     Mesh mesh;
     int detail;
+    MeshForm form;
     GpuMesh gpu;
   };
   std::vector<Entry> meshes_;

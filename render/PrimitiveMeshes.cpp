@@ -134,6 +134,12 @@ MeshData QuadMesh() {
   b.Quad(a, c, d, e);
   return std::move(b.data);
 }
+
+// The way round a dome's axis at corner i of n, the same for a dome and its rim's band.
+Vector2 Around(int i, int sides) {
+  const float theta = 2 * kPi * float(i) / float(sides);
+  return {std::cos(theta), std::sin(theta)};
+}
 }  // namespace
 
 bool HasDetails(const Mesh& mesh) { return mesh.type != PrimitiveType::Box && mesh.type != PrimitiveType::Quad; }
@@ -165,6 +171,64 @@ MeshData BuildPrimitive(const Mesh& mesh, int detail) {
     case PrimitiveType::Quad: break;
   }
   return QuadMesh();
+}
+
+MeshData BuildDome(int detail) {
+  const Detail d = kDetails[std::clamp(detail, 0, kRoundDetails - 1)];
+  // As many rings from the middle to the rim as the sphere mesh has from its pole to its equator; the rim
+  // itself, the outline the eye sees, has twice the sides (each inner side meets two), for a rounder
+  // outline than the sphere mesh's at a few more triangles.
+  const int sides = d.slices, rings = d.stacks / 2;
+  const Vector3 up{0, 0, 1};
+  Builder b;
+  // Laid out flat first (the rim on the unit circle), so that the builder winds the triangles about +z; the
+  // programs' coordinates (the way round, how far out) go in afterwards.
+  std::vector<Vector3> at;
+  auto ring = [&](int count, float t) {
+    std::vector<std::uint32_t> r;
+    for (int i = 0; i < count; ++i) {
+      r.push_back(b.Vertex(Vector3(Around(i, count) * t, 0), up, up));
+      at.push_back(Vector3(Around(i, count), t));
+    }
+    return r;
+  };
+  const std::uint32_t middle = b.Vertex({0, 0, 0}, up, up);
+  at.push_back({0, 0, 0});
+  std::vector<std::uint32_t> inner = ring(sides, 1.0f / float(rings));
+  for (int i = 0; i < sides; ++i) b.Triangle(middle, inner[i], inner[(i + 1) % sides]);
+  for (int r = 2; r < rings; ++r) {
+    const std::vector<std::uint32_t> outer = ring(sides, float(r) / float(rings));
+    for (int i = 0; i < sides; ++i) {
+      const int j = (i + 1) % sides;
+      b.Quad(inner[i], inner[j], outer[j], outer[i]);
+    }
+    inner = outer;
+  }
+  const std::vector<std::uint32_t> rim = ring(2 * sides, 1);
+  for (int i = 0; i < sides; ++i) {
+    const std::uint32_t next = inner[(i + 1) % sides], between = rim[2 * i + 1];
+    b.Triangle(inner[i], rim[2 * i], between);
+    b.Triangle(inner[i], between, next);
+    b.Triangle(next, between, rim[(2 * i + 2) % (2 * sides)]);
+  }
+  for (std::size_t v = 0; v < at.size(); ++v) b.data.vertices[v].position = at[v];
+  return std::move(b.data);
+}
+
+MeshData BuildDomeRim(int detail) {
+  const int sides = 2 * SlicesOf(detail);
+  const Vector3 up{0, 0, 1};
+  Builder b;
+  for (int i = 0; i < sides; ++i) {
+    b.Vertex(Vector3(Around(i, sides), 0), up, up);
+    b.Vertex(Vector3(Around(i, sides), 1), up, up);
+  }
+  const auto n = std::uint32_t(sides);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t j = (i + 1) % n;
+    b.Quad(2 * i, 2 * j, 2 * j + 1, 2 * i + 1);
+  }
+  return std::move(b.data);
 }
 
 Bounds UnitBounds(const Mesh& mesh) {

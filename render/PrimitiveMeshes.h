@@ -33,6 +33,13 @@ int SlicesOf(int detail);
 
 MeshData BuildPrimitive(const Mesh& mesh, int detail = kRoundDetails - 1);
 
+// A round sphere seen from outside shows only its cap facing the eye: the dome programs bend these onto it.
+// Positions are (x, y) the direction round the eye's axis and z the way from the cap's middle (0) to its
+// rim (1); the rim has twice the sides of the level of detail. Triangles wind counter-clockwise about +z.
+MeshData BuildDome(int detail);
+// The band round a dome's rim that its outline fills: z 0 on the rim, 1 pushed out by the outline's width.
+MeshData BuildDomeRim(int detail);
+
 // The box around the unit mesh, in its local space.
 struct Bounds {
   Vector3 min, max;

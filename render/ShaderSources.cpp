@@ -191,6 +191,55 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// A round sphere (aModel scales it the same every way) as its cap facing the eye, from a BuildDome or
+// BuildDomeRim position: the cap's rim is where the eye's lines touch the sphere, so its corners lie on the
+// true outline. The way round starts from the camera's up (uEyeUp), so that the corners keep still on
+// the screen as the sphere moves.
+#define SB_DOME                                                          \
+  "uniform vec3 uEye;\n"                                                 \
+  "uniform vec3 uEyeUp;\n"                                               \
+  "vec3 CapNormal(vec3 at) {\n"                                          \
+  "  vec3 toEye = uEye - aModel[3].xyz;\n"                               \
+  "  float distance = length(toEye);\n"                                  \
+  "  toEye /= distance;\n"                                               \
+  "  vec3 side = normalize(cross(uEyeUp, toEye));\n"                     \
+  "  vec3 up = cross(toEye, side);\n"                                    \
+  "  float phi = at.z * acos(0.5 * length(aModel[0].xyz) / distance);\n" \
+  "  return cos(phi) * toEye + sin(phi) * (at.x * side + at.y * up);\n"  \
+  "}\n"                                                                  \
+  "vec4 OnSphere(vec3 n) { return vec4(aModel[3].xyz + 0.5 * length(aModel[0].xyz) * n, 1.0); }\n"
+
+// The cap of a closed round sphere, lit per vertex like kMeshVertex (kMeshFragment draws it): a sphere
+// mesh's far half costs the vertex work and its near half many more small triangles.
+const char* const kDomeVertex = SB_INSTANCE SB_LIGHTING SB_DOME R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vec3 n = CapNormal(aPosition);
+  vColor = vec4(Shade(aColor.rgb, n, aLook), aColor.a);
+  gl_Position = uViewProjection * OnSphere(n);
+}
+)";
+
+// A dome's outline (kFlatFragment draws it): the band from its rim out by the width, pushed as
+// kOutlineVertex pushes a hull, at the rim's depth. Only the band is filled, not the whole hull behind
+// the sphere.
+const char* const kDomeRimVertex = SB_INSTANCE SB_DOME R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+  vec3 n = CapNormal(vec3(aPosition.xy, 1.0));
+  vec4 clip = uViewProjection * OnSphere(n);
+  vec2 dir = (uViewProjection * vec4(n, 0.0)).xy;
+  float len = length(dir);
+  if (len > 1e-6) clip.xy += aPosition.z * dir / len * uWidth * 2.0 / uViewport * clip.w;
+  gl_Position = clip;
+}
+)";
+
 // A mesh whose shading is the same all over (a flat shape has one normal; unlit and glowing ones ignore
 // it): shaded once a vertex, so that its pixels only take the colour. A flat shape is lit on the side it
 // shows, told as the rasteriser tells facing: a mirroring model turns its winding round.
@@ -447,4 +496,5 @@ void main() {
 #undef SB_SHAPES
 #undef SB_INSTANCE
 #undef SB_LIGHTING
+#undef SB_DOME
 }  // namespace ShaderSources

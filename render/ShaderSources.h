@@ -11,6 +11,10 @@ extern const char* const kVersionLine;
 // each instance's MeshInstance from location 3 on.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Closed round spheres seen from outside: the cap facing the eye (BuildDome; kMeshFragment), and its
+// outline, the band round the cap's rim (BuildDomeRim; kFlatFragment).
+extern const char* const kDomeVertex;
+extern const char* const kDomeRimVertex;
 // The same meshes where the shading is the same all over: flat shapes, unlit and glowing ones.
 extern const char* const kEvenMeshVertex;
 extern const char* const kEvenMeshFragment;

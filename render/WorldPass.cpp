@@ -55,10 +55,11 @@ WorldPass::~WorldPass() {
 
 bool WorldPass::Init() {
   using namespace ShaderSources;
-  const bool ok = mesh_.Build("mesh", kMeshVertex, kMeshFragment) &&
-                  even_.Build("even mesh", kEvenMeshVertex, kEvenMeshFragment) &&
-                  outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
-                  sphere_.Build("sphere", kSphereVertex, kSphereFragment) && sprites_.Use({}) && batches_.Use({});
+  const bool ok =
+      mesh_.Build("mesh", kMeshVertex, kMeshFragment) && even_.Build("even mesh", kEvenMeshVertex, kEvenMeshFragment) &&
+      outline_.Build("outline", kOutlineVertex, kFlatFragment) && dome_.Build("dome", kDomeVertex, kMeshFragment) &&
+      domeRim_.Build("dome outline", kDomeRimVertex, kFlatFragment) &&
+      sphere_.Build("sphere", kSphereVertex, kSphereFragment) && sprites_.Use({}) && batches_.Use({});
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &sphereVao_);
   batch_ = std::make_unique<BatchBuffer>();
@@ -76,7 +77,7 @@ void WorldPass::SetLights(const RenderWorld& world) {
     ++n;
   }
   const Color a = world.ambientLight;
-  for (GlProgram* p : {&mesh_, &even_}) {
+  for (GlProgram* p : {&mesh_, &even_, &dome_}) {
     p->Use();
     p->Set("uLightCount", n);
     if (n > 0) {
@@ -91,8 +92,11 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
   const Material& m = *r.sharedMaterial();
   // Shaded the same all over, a sphere shows only its outline filled: the sphere program draws it exactly
   // with two triangles, where a mesh needs many small ones, each costing a software rasteriser whole blocks.
-  const bool ball = r.mesh.type == PrimitiveType::Sphere && m.shader != Material::Shader::Standard && m.blended() &&
-                    RoundFromOutside(model, v.position);
+  const bool round = r.mesh.type == PrimitiveType::Sphere && RoundFromOutside(model, v.position);
+  const bool ball = round && m.shader != Material::Shader::Standard && m.blended();
+  // A closed one shows only its cap facing the eye: the dome, with under half the sphere mesh's triangles and
+  // vertices, and an outline that fills a band instead of a hull as large as the sphere.
+  const bool dome = round && !m.blended();
   MeshInstance instance;
   instance.model = model;
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -116,14 +120,18 @@ WorldPass::MeshDraw WorldPass::Gather(const MeshRenderer& r, const Matrix4& mode
     detail = depth > 1e-3f ? DetailForRadius(radius * v.pixelsPerUnit / depth) : kRoundDetails - 1;
   }
   gathered_.push_back(instance);
-  // Lit closed shapes need their light worked out at every pixel; every other mesh is shaded the same all over.
-  GlProgram* program = ball ? &sphere_ : m.shader == Material::Shader::Standard && !r.mesh.flat() ? &mesh_ : &even_;
-  return {ball ? GpuMesh{sphereVao_, 0, 0, 6} : meshes_.Get(r.mesh, detail),
+  // Lit closed shapes are lit through their vertices' normals; every other mesh is shaded the same all over.
+  GlProgram* program = ball                                                       ? &sphere_
+                       : dome                                                     ? &dome_
+                       : m.shader == Material::Shader::Standard && !r.mesh.flat() ? &mesh_
+                                                                                  : &even_;
+  return {ball ? GpuMesh{sphereVao_, 0, 0, 6} : meshes_.Get(r.mesh, detail, dome ? MeshForm::Dome : MeshForm::Shape),
           gathered_.size() - 1,
           0,
           &r,
           r.outlined && !r.mesh.flat(),
-          program};
+          program,
+          detail};
 }
 
 void WorldPass::UploadInstances() {
@@ -139,10 +147,16 @@ void WorldPass::UploadInstances() {
 }
 
 void WorldPass::DrawRows(const std::vector<MeshDraw>& draws) {
+  const GlProgram* used = nullptr;
   for (std::size_t i = 0; i < draws.size();) {
     std::size_t j = i + 1;
-    while (j < draws.size() && draws[j].gpu.vao == draws[i].gpu.vao && draws[j].instance == draws[j - 1].instance + 1)
+    while (j < draws.size() && draws[j].gpu.vao == draws[i].gpu.vao && draws[j].program == draws[i].program &&
+           draws[j].instance == draws[j - 1].instance + 1)
       ++j;
+    if (draws[i].program != used) {
+      used = draws[i].program;
+      used->Use();
+    }
     glBindVertexArray(draws[i].gpu.vao);
     instances_->Bind(draws[i].instance);
     // A shape without indices makes its corners from the vertex number.
@@ -236,14 +250,19 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   glDisable(GL_BLEND);
 
   // Uniforms stay with their program: set once a frame.
-  for (GlProgram* p : {&mesh_, &even_, &sphere_}) {
+  for (GlProgram* p : {&mesh_, &even_, &sphere_, &dome_}) {
     p->Use();
     p->Set("uViewProjection", v.viewProjection);
   }
-  for (GlProgram* p : {&even_, &sphere_}) {
+  for (GlProgram* p : {&even_, &sphere_, &dome_, &domeRim_}) {
     p->Use();
     p->Set("uEye", v.position);
   }
+  for (GlProgram* p : {&dome_, &domeRim_}) {
+    p->Use();
+    p->Set("uEyeUp", v.up);
+  }
+  sphere_.Use();
   const Vector4 eyeClip = v.viewProjection * Vector4(v.position, 1);
   sphere_.Set("uEyeClip", Vector2(eyeClip.z, eyeClip.w));
   SetLights(world);
@@ -251,11 +270,9 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
   // its threads fill the pixels while this one goes on with the next. The flat shapes are few triangles over
   // much of the screen: first, they set the rasteriser to work at once.
   glDisable(GL_CULL_FACE);
-  even_.Use();
   DrawRows(flat_);
   glFlush();
   glEnable(GL_CULL_FACE);
-  mesh_.Use();
   DrawRows(solid_);
   glFlush();
   glDisable(GL_CULL_FACE);
@@ -275,7 +292,6 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
         row_.push_back(blendedMeshes_[b.mesh]);
         if (!lastOfGroup) break;
         UseBlend(b.additive);
-        row_.front().program->Use();
         // Closed shapes show only their outer side, as when drawn solid.
         if (row_.front().renderer->mesh.flat() || row_.front().program == &sphere_)
           glDisable(GL_CULL_FACE);
@@ -302,15 +318,30 @@ void WorldPass::Draw(const RenderWorld& world, int width, int height) {
 
 void WorldPass::DrawOutlines(const View& v, const Camera& camera) {
   const OutlineEffect& effect = *camera.GetComponent<OutlineEffect>();
-  outline_.Use();
-  outline_.Set("uViewProjection", v.viewProjection);
-  outline_.Set("uViewport", v.viewport);
-  // The width is given for a 1080-pixel-wide screen, so outlines keep their look on any window.
-  outline_.Set("uWidth", effect.width * v.viewport.x / 1080.0f);
-  outline_.Set("uColor", effect.color);
+  for (GlProgram* p : {&outline_, &domeRim_}) {
+    p->Use();
+    p->Set("uViewProjection", v.viewProjection);
+    p->Set("uViewport", v.viewport);
+    // The width is given for a 1080-pixel-wide screen, so outlines keep their look on any window.
+    p->Set("uWidth", effect.width * v.viewport.x / 1080.0f);
+    p->Set("uColor", effect.color);
+  }
+  // Domes first: their bands face the eye, where the hulls show their back faces.
   outlined_.clear();
   for (const MeshDraw& d : solid_)
-    if (d.outlined) outlined_.push_back(d);
+    if (d.outlined && d.program == &dome_) {
+      MeshDraw band = d;
+      band.gpu = meshes_.Get(d.renderer->mesh, d.detail, MeshForm::DomeRim);
+      band.program = &domeRim_;
+      outlined_.push_back(band);
+    }
+  DrawRows(outlined_);
+  outlined_.clear();
+  for (const MeshDraw& d : solid_)
+    if (d.outlined && d.program != &dome_) {
+      outlined_.push_back(d);
+      outlined_.back().program = &outline_;
+    }
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   DrawRows(outlined_);

@@ -50,6 +50,7 @@ class WorldPass {
     const MeshRenderer* renderer;
     bool outlined;
     GlProgram* program;
+    int detail;
   };
   struct Blended {
     int order;
@@ -62,11 +63,11 @@ class WorldPass {
     bool additive;
   };
   void SetLights(const RenderWorld& world);
-  // Blended round spheres shaded the same all over go to the sphere program.
+  // Blended round spheres shaded the same all over go to the sphere program, closed round ones to the dome.
   MeshDraw Gather(const MeshRenderer& r, const Matrix4& model, const View& v);
   // Uploads the gathered instances in drawing order.
   void UploadInstances();
-  // Draws with the program in use, one instanced call per row of the same shape and consecutive instances.
+  // Draws one instanced call per row of the same shape and consecutive instances, each with its program.
   void DrawRows(const std::vector<MeshDraw>& draws);
   void DrawOutlines(const View& v, const Camera& camera);
   void DrawContactShadows(const RenderWorld& world, const View& v, const Camera& camera);
@@ -76,7 +77,7 @@ class WorldPass {
   // Draws the batched particles or trails (shape -1) and empties the batch.
   void FlushBatch(int shape, bool additive, const View& v);
 
-  GlProgram mesh_, even_, outline_, sphere_;
+  GlProgram mesh_, even_, outline_, sphere_, dome_, domeRim_;
   ProgramVariants sprites_, batches_;
   MeshCache meshes_;
   std::unique_ptr<BatchBuffer> batch_;

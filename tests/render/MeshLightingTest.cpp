@@ -22,16 +22,18 @@ struct Case {
   PrimitiveType shape;
   Vector3 euler;
 };
-// A quad facing the camera, one turned to show its back, and a box's face.
+// A quad facing the camera, a sphere (drawn as its cap facing the eye), a quad turned to show its back, and
+// a box's face.
 const Case kCases[] = {
     {"front", PrimitiveType::Quad, {0, 0, 0}},
+    {"sphere", PrimitiveType::Sphere, {0, 0, 0}},
     {"back", PrimitiveType::Quad, {0, 180, 0}},
     {"box", PrimitiveType::Box, {0, 0, 0}},
 };
 }  // namespace
 
 // Flat shapes are drawn from both sides; the side seen takes the light falling on it, as a closed shape's
-// face turned to the light does.
+// face turned to the light does, and a sphere's middle seen from the light's side.
 TEST(MeshLighting, ShapesTakeTheLightOnTheSideTheyShow) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video here (" << SDL_GetError() << ")";
@@ -58,10 +60,10 @@ TEST(MeshLighting, ShapesTakeTheLightOnTheSideTheyShow) {
       GameObject* sun = GameObject::Create("Light");
       sun->AddComponent<Light>()->intensity = 1;
       RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < 4; ++i) {
         GameObject* shape = CreatePrimitive(Mesh::Primitive(kCases[i].shape), kCases[i].name, nullptr,
                                             Color(0.8f, 0.8f, 0.8f), Material::Shader::Standard);
-        shape->transform.localPosition = {float(i - 1) * 2.2f, 0, 8};
+        shape->transform.localPosition = {(float(i) - 1.5f) * 2.2f, 0, 8};
         shape->transform.SetEulerAngles(kCases[i].euler);
         shape->transform.localScale = {1.8f, 1.8f, 1.8f};
       }
@@ -76,7 +78,8 @@ TEST(MeshLighting, ShapesTakeTheLightOnTheSideTheyShow) {
       const Vector3 at = Camera::main()->WorldToScreenPoint(world.Find(c.name)->transform.position());
       const int x = int(at.x), y = kHeight - 1 - int(at.y);
       const int red = rgb[(std::size_t(y) * kWidth + std::size_t(x)) * 3];
-      // Lit straight on: 0.8 * (0.2 * 0.85 + 1); the ambient alone would give 0.8 * 0.17.
+      // Lit straight on: 0.8 * (0.2 * 0.85 + 1); the ambient alone would give 0.8 * 0.17, the background 0
+      // (the sphere's middle faces the eye, a few degrees off the light).
       EXPECT_NEAR(red / 255.0f, 0.936f, 0.03f);
     }
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "render/PrimitiveMeshes.h"
 
@@ -74,4 +76,32 @@ TEST(PrimitiveMeshesTest, DetailFollowsTheSizeOnScreen) {
   }
   EXPECT_EQ(DetailForRadius(0.5f), 0);
   EXPECT_EQ(DetailForRadius(400.0f), kRoundDetails - 1);
+}
+
+// The dome's triangles face the eye once bent onto the sphere (they wind about +z laid out flat), and its
+// outline's band starts on exactly the dome's rim corners: any gap between the two would show the world
+// behind through the outline.
+TEST(PrimitiveMeshesTest, TheDomeFacesOutAndItsRimMeetsTheOutlineBand) {
+  auto key = [](const Vector3& p) { return std::pair(p.x, p.y); };
+  for (int detail = 0; detail < kRoundDetails; ++detail) {
+    SCOPED_TRACE("detail " + std::to_string(detail));
+    const MeshData dome = BuildDome(detail), band = BuildDomeRim(detail);
+    ASSERT_FALSE(dome.indices.empty());
+    for (std::size_t i = 0; i < dome.indices.size(); i += 3) {
+      Vector2 flat[3];
+      for (int k = 0; k < 3; ++k) {
+        const Vector3 p = dome.vertices.at(dome.indices[i + k]).position;
+        flat[k] = Vector2(p) * p.z;
+      }
+      const Vector2 u = flat[1] - flat[0], v = flat[2] - flat[0];
+      EXPECT_GT(u.x * v.y - u.y * v.x, 1e-6f) << "triangle " << i / 3;
+    }
+    std::set<std::pair<float, float>> rim, inner;
+    for (const MeshVertex& v : dome.vertices)
+      if (v.position.z == 1) rim.insert(key(v.position));
+    for (const MeshVertex& v : band.vertices)
+      if (v.position.z == 0) inner.insert(key(v.position));
+    EXPECT_EQ(rim.size(), std::size_t(2 * SlicesOf(detail)));
+    EXPECT_EQ(rim, inner);
+  }
 }
