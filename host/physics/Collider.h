@@ -44,12 +44,18 @@ class Collider : public Component {
   bool registeredTrigger_ = false;
   Transform* parentSeen_ = nullptr;
   const bool round_;
-  // What the shape was built from, compared each step to notice moves and edits.
+  // What the shape was built from, compared each step to notice moves and edits: the world map's version, or
+  // the transform's own values while everything above it passes placements through.
+  enum class Seen : std::uint8_t { Nothing, World, Local };
+  Seen seenBy_ = Seen::Nothing;
   std::uint32_t worldVersionSeen_ = 0;
+  Vector3 positionSeen_{0, 0, 0};
+  Quaternion rotationSeen_{1, 0, 0, 0};
+  Vector3 scaleSeen_{1, 1, 1};
   Vector3 centerSeen_{0, 0, 0};
   Vector4 dimensionsSeen_{-1, -1, -1, -1};
-  glm::mat3 linearSeen_{0.0f};
-  Vector3 offsetSeen_{0, 0, 0};  // the world centre less the world origin
+  glm::mat3 linearSeen_{0.0f};   // of the map the shape was last projected with
+  Vector3 offsetSeen_{0, 0, 0};  // the world centre less the world origin, by that map
   FloorShape shape_{};
   Vector2 lo_{0, 0}, hi_{0, 0};  // the shape's box
   bool broken_ = false;          // its box is not finite: left out of the step

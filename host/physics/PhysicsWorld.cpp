@@ -90,18 +90,6 @@ void PhysicsWorld::Remove(Collider& c) {
   SetBody(c, nullptr);
 }
 
-void PhysicsWorld::Compact() {
-  if (!holes_) return;
-  std::size_t n = 0;
-  for (Collider* c : colliders_) {
-    if (!c) continue;
-    c->slot_ = n;
-    colliders_[n++] = c;
-  }
-  colliders_.resize(n);
-  holes_ = 0;
-}
-
 void PhysicsWorld::Add(Rigidbody& rb) {
   if (rb.body_) return;
   rb.body_ = CreateBody(rb);
@@ -167,43 +155,57 @@ void PhysicsWorld::SetBody(Collider& c, PhysicsBody* body) {
 
 // ---- keeping shapes in step with transforms ----
 
-void PhysicsWorld::SyncMembership() {
-  for (Collider* c : colliders_) {
-    if (c->isTrigger != c->registeredTrigger_) {
-      // A different kind of collider: its pairs start afresh.
-      broad_.Erase(c->serial_);
-      Join(*c);
-    }
-    if (c->transform->parent() != c->parentSeen_) {
-      c->parentSeen_ = c->transform->parent();
-      SetBody(*c, BodyFor(*c));
-    }
-  }
+namespace {
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
 
 void PhysicsWorld::SyncShape(Collider& c) {
-  std::uint32_t version;
-  const WorldMatrix& world = c.transform->world(version);
+  const Transform& t = *c.transform;
   const Vector4 dimensions = c.Dimensions();
   // Byte for byte: a value that did not change projects to the shape it gave before.
-  const bool sameSizes = std::memcmp(&c.center, &c.centerSeen_, sizeof(Vector3)) == 0 &&
-                         std::memcmp(&dimensions, &c.dimensionsSeen_, sizeof(Vector4)) == 0;
-  if (version == c.worldVersionSeen_ && sameSizes) return;
-  c.worldVersionSeen_ = version;
-  if (c.round_ && sameSizes && std::memcmp(&world.linear, &c.linearSeen_, sizeof(glm::mat3)) == 0) {
-    // The same sum as the map's own Apply, so the centre is the one a full projection gives.
-    const Vector3 at = c.offsetSeen_ + world.translation;
-    FloorShape& circle = c.shape_;
-    circle.centre = {at.x, at.z};
-    c.lo_ = circle.centre - Vector2(circle.radius);
-    c.hi_ = circle.centre + Vector2(circle.radius);
+  const bool sameSizes = SameBytes(c.center, c.centerSeen_) && SameBytes(dimensions, c.dimensionsSeen_);
+  if (t.AncestorsPassThrough()) {
+    // The local values are the world placement: no map to check or work out (most colliders sit at the top
+    // or under a pool at the origin).
+    const bool sameLinear = c.seenBy_ == Collider::Seen::Local && SameBytes(t.localRotation, c.rotationSeen_) &&
+                            SameBytes(t.localScale, c.scaleSeen_);
+    if (sameLinear && sameSizes && SameBytes(t.localPosition, c.positionSeen_)) return;
+    c.positionSeen_ = t.localPosition;
+    if (c.round_ && sameLinear && sameSizes) {
+      MoveCircle(c, t.localPosition);
+    } else {
+      c.rotationSeen_ = t.localRotation;
+      c.scaleSeen_ = t.localScale;
+      Project(c, WorldMatrix::Local(t), dimensions);
+    }
+    c.seenBy_ = Collider::Seen::Local;
   } else {
-    Project(c, world, dimensions);
+    std::uint32_t version;
+    const WorldMatrix& world = t.world(version);
+    if (c.seenBy_ == Collider::Seen::World && version == c.worldVersionSeen_ && sameSizes) return;
+    c.worldVersionSeen_ = version;
+    if (c.round_ && sameSizes && SameBytes(world.linear, c.linearSeen_))
+      MoveCircle(c, world.translation);
+    else
+      Project(c, world, dimensions);
+    c.seenBy_ = Collider::Seen::World;
   }
   const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
   if (!finite && !c.broken_)
     Log::Line("physics: \"" + c.gameObject->name + "\" left out of the step: its place or size is not finite");
   c.broken_ = !finite;
+}
+
+void PhysicsWorld::MoveCircle(Collider& c, const Vector3& origin) {
+  // The same sum as the map's own Apply, so the centre is the one a full projection gives.
+  const Vector3 at = c.offsetSeen_ + origin;
+  FloorShape& circle = c.shape_;
+  circle.centre = {at.x, at.z};
+  c.lo_ = circle.centre - Vector2(circle.radius);
+  c.hi_ = circle.centre + Vector2(circle.radius);
 }
 
 void PhysicsWorld::Project(Collider& c, const WorldMatrix& world, const Vector4& dimensions) {
@@ -213,11 +215,6 @@ void PhysicsWorld::Project(Collider& c, const WorldMatrix& world, const Vector4&
   c.offsetSeen_ = world.linear * c.center;
   c.Project(world, c.shape_);
   c.shape_.Bounds(c.lo_, c.hi_);
-}
-
-void PhysicsWorld::SyncShapes() {
-  for (Collider* c : colliders_)
-    if (c) SyncShape(*c);
 }
 
 void PhysicsWorld::ReadBodies(float dt) {
@@ -251,17 +248,9 @@ void PhysicsWorld::ReadBodies(float dt) {
     body->velocity = v;
     body->sweep = v * dt;
   }
-  for (Collider* c : colliders_) {
-    WriteBox(*c);
-    if (!c->body_ || c->registeredTrigger_ || c->broken_) continue;
-    const Vector2 size = c->hi_ - c->lo_;
-    c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
-  }
 }
 
-// ---- pairs ----
-
-void PhysicsWorld::WriteBox(Collider& c) {
+inline void PhysicsWorld::WriteBox(Collider& c) {
   SweepAndPrune::Box& box = c.box_;
   box.lo = c.lo_ - Vector2(kMargin / 2);
   box.hi = c.hi_ + Vector2(kMargin / 2);
@@ -274,6 +263,38 @@ void PhysicsWorld::WriteBox(Collider& c) {
     box.hi += glm::max(move, Vector2(0));
   }
 }
+
+void PhysicsWorld::SyncColliders() {
+  // One pass: the holes closed, then each collider's kind, body, shape and box brought up to date.
+  std::size_t kept = 0;
+  for (std::size_t i = 0, n = colliders_.size(); i < n; ++i) {
+    Collider* c = colliders_[i];
+    if (!c) continue;
+    if (holes_) {
+      c->slot_ = kept;
+      colliders_[kept] = c;
+    }
+    ++kept;
+    if (c->isTrigger != c->registeredTrigger_) {
+      // A different kind of collider: its pairs start afresh.
+      broad_.Erase(c->serial_);
+      Join(*c);
+    }
+    if (c->transform->parent() != c->parentSeen_) {
+      c->parentSeen_ = c->transform->parent();
+      SetBody(*c, BodyFor(*c));
+    }
+    SyncShape(*c);
+    WriteBox(*c);
+    if (!c->body_ || c->registeredTrigger_ || c->broken_) continue;
+    const Vector2 size = c->hi_ - c->lo_;
+    c->body_->reach = std::min(c->body_->reach, 0.5f * std::min(size.x, size.y));
+  }
+  colliders_.resize(kept);
+  holes_ = 0;
+}
+
+// ---- pairs ----
 
 bool PhysicsWorld::Meet(const Collider& a, const Collider& b) const {
   if (a.body_ == b.body_) return false;  // one compound body, or both static
@@ -348,10 +369,8 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::Step(float dt) {
-  Compact();
-  SyncMembership();
-  SyncShapes();
   ReadBodies(dt);
+  SyncColliders();
   FindPairs();
   DetectTouching();
   solver_.Solve(bodies_, dt);

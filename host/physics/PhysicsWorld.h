@@ -67,17 +67,19 @@ class PhysicsWorld {
   // Puts a collider on a body (or none), keeping the bodies' rider counts.
   static void SetBody(Collider& c, PhysicsBody* body);
   void Join(Collider& c);
-  void Compact();
-  // Notices colliders that turned trigger or solid, or changed parent.
-  void SyncMembership();
   // Brings a collider's shape up to date with its transform when the transform's world map or the collider's
   // sizes changed since; queries call it for the colliders they look at, so they see this frame's moves.
   static void SyncShape(Collider& c);
+  // A round collider that only moved: its circle follows the map's new origin.
+  static void MoveCircle(Collider& c, const Vector3& origin);
   // Builds the shape from scratch, out of line: most syncs find the collider unmoved or only moved.
   [[gnu::noinline]] static void Project(Collider& c, const WorldMatrix& world, const Vector4& dimensions);
-  void SyncShapes();
-  // Reads the bodies' places and velocities, then each collider's box for the broad phase.
+  // Reads the bodies' places and velocities.
   void ReadBodies(float dt);
+  // Closes the holes left by colliders that went, notices colliders that turned trigger or solid or changed
+  // parent, syncs their shapes and writes their boxes for the broad phase (after ReadBodies: a dynamic body's
+  // box covers its move).
+  void SyncColliders();
   void FindPairs();
   // Finds this step's enters and hands the solid pairs to the solver.
   void DetectTouching();

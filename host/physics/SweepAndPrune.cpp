@@ -89,7 +89,7 @@ namespace {
 // an entry starting at infinity, so the walk needs no bounds check; e's extent is copied out, as the pushes
 // could otherwise make the compiler read it again at every entry.
 template <class Entry, class Pair>
-void Scan(const Entry& e, const Entry* from, std::vector<Pair>& pairs) {
+[[gnu::always_inline]] inline void Scan(const Entry& e, const Entry* from, std::vector<Pair>& pairs) {
   const float hi = e.hi, lo2 = e.lo2, hi2 = e.hi2;
   for (const Entry* b = from; b->lo <= hi; ++b)
     if (b->lo2 <= hi2 && lo2 <= b->hi2) pairs.push_back({e.collider, b->collider});

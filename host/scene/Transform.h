@@ -87,6 +87,13 @@ class Transform {
     version = version_;
     return map;
   }
+  // Every transform above sits at the origin unturned and unscaled, so the world map is the local one: cheaper
+  // to check than the cache.
+  bool AncestorsPassThrough() const {
+    for (const Transform* p = parent_; p; p = p->parent_)
+      if (!p->IsIdentity()) return false;
+    return true;
+  }
 
  private:
   // Containers (pools, parents of spawned objects) sit at the origin unturned and unscaled: points pass
@@ -105,12 +112,6 @@ class Transform {
   }
   // Works out the map again, the ancestors' first where they moved.
   void Rebuild() const;
-  // Every transform above sits at the origin unturned and unscaled: cheaper to check than the cache.
-  bool AncestorsPassThrough() const {
-    for (const Transform* p = parent_; p; p = p->parent_)
-      if (!p->IsIdentity()) return false;
-    return true;
-  }
   // The world turn from the cache, for a transform under a parent that turns or moves.
   Quaternion worldRotation() const;
   friend class GameObject;

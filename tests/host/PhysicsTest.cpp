@@ -357,6 +357,37 @@ TEST_F(PhysicsTest, AnOffCentreSphereFollowsMovesTurnsScalesAndEditsInAnyOrder) 
   }
 }
 
+// Under a container at the origin a collider is read from its own values, under a moved or turned one from its
+// world map; going back and forth between the two must never leave the shape where the other one put it.
+TEST_F(PhysicsTest, AColliderFollowsItsContainerLeavingAndComingBackToTheOrigin) {
+  GameObject* pool = world.Make("pool");
+  GameObject* ball = Ball("ball", {0, 0, 0}, 0.5f, Body::Kinematic, true, &pool->transform);
+  // Each row the ray runs from x = -10 along +x to the ball's near edge.
+  const struct {
+    const char* change;
+    float poolX, poolYaw, ballX, distance;
+  } cases[] = {
+      {"in the pool", 0, 0, 0, 9.5f},
+      {"ball moved", 0, 0, 2, 11.5f},
+      {"pool moved", 3, 0, 2, 14.5f},
+      {"pool back", 0, 0, 2, 11.5f},
+      {"pool moved again", 3, 0, 2, 14.5f},
+      {"ball moved in the moved pool", 3, 0, 0, 12.5f},
+      {"pool back with the ball moved", 0, 0, 0, 9.5f},
+      {"pool turned", 0, 180, 2, 7.5f},
+      {"pool turned back", 0, 0, 2, 11.5f},
+  };
+  for (const auto& c : cases) {
+    pool->transform.localPosition = {c.poolX, 0, 0};
+    pool->transform.SetEulerAngles({0, c.poolYaw, 0});
+    ball->transform.localPosition = {c.ballX, 0, 0};
+    world.Step(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit)) << c.change;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.change;
+  }
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsExactlyTheCollidersWithinTheRadius) {
   Ball("near", {2.4f, 0, 0});                // edge at 1.9
   Ball("far", {0, 0, 2.6f});                 // edge at 2.1
