@@ -35,6 +35,22 @@ void UseBlend(bool additive) { glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_
 
 bool Additive(const MeshRenderer& r) { return r.sharedMaterial()->shader == Material::Shader::Additive; }
 
+// Where the ring sprite's picture (ShaderSources) is not empty, as fractions of its half-size.
+constexpr float kRingInner = 0.71f, kRingOuter = 0.97f;
+
+// The shortest side, in pixels, of a square on the screen; 0 when a corner lies behind the eye.
+float ShortestSide(const Vector3 corners[4], const Matrix4& viewProjection, Vector2 viewport) {
+  Vector2 at[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector4 clip = viewProjection * Vector4(corners[i], 1);
+    if (clip.w <= 1e-6f) return 0;
+    at[i] = Vector2(clip) / clip.w * viewport * 0.5f;
+  }
+  float shortest = glm::distance(at[3], at[0]);
+  for (int i = 0; i < 3; ++i) shortest = std::min(shortest, glm::distance(at[i], at[i + 1]));
+  return shortest;
+}
+
 // A round sphere seen from outside: drawn from its centre and radius alone (the sphere program).
 bool RoundFromOutside(const Matrix4& model, const Vector3& eye) {
   const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])),
@@ -416,13 +432,22 @@ void WorldPass::AddParticles(const ParticleSystem& ps, const View& v) {
   const float scale = local ? std::cbrt(std::fabs(glm::determinant(glm::mat3(model)))) : 1.0f;
   const bool flat = ps.renderMode == ParticleRenderMode::Horizontal;
   const Vector3 axisA = flat ? Vector3(1, 0, 0) : v.right, axisB = flat ? Vector3(0, 0, 1) : v.up;
+  const bool ring = ps.sprite.shape == SpriteShape::Ring;
   for (const Particle& p : ps.particles()) {
     const Vector3 centre = Vector3(model * Vector4(p.position, 1));
     const float half = ps.SizeOf(p) * scale * 0.5f;
     const float a = p.rotation * Math::Deg2Rad, c = std::cos(a) * half, s = std::sin(a) * half;
     const Vector3 da = axisA * c + axisB * s, db = -axisA * s + axisB * c;
     const Vector3 corners[4] = {centre - da - db, centre - da + db, centre + da + db, centre + da - db};
-    batch_->AddQuad(corners, ps.ColorOf(p));
+    // A wide ring leaves most of its square empty: only the band round it is drawn, two pixels wider each way
+    // than the picture's smoothed edges need. A small one is cheaper as the square.
+    const float side = ring ? ShortestSide(corners, v.viewProjection, v.viewport) : 0;
+    if (side >= 40) {
+      const float margin = 2 * 2 / side;
+      batch_->AddBand(corners, kRingInner - margin, kRingOuter + margin, 12, ps.ColorOf(p));
+    } else {
+      batch_->AddQuad(corners, ps.ColorOf(p));
+    }
   }
 }
 
