@@ -45,9 +45,20 @@ bool ContactSolver::Measure(const Contact& c, float& separation, Vector2& normal
   if (loA.x > hiB.x + c.skin || loB.x > hiA.x + c.skin || loA.y > hiB.y + c.skin || loB.y > hiA.y + c.skin)
     return false;
   FloorContact contact;
-  const bool near =
-      FloorContact::Between(shiftA == Vector2(0) ? *c.a.shape : c.a.shape->Offset(shiftA),
-                            shiftB == Vector2(0) ? *c.b.shape : c.b.shape->Offset(shiftB), c.skin, contact, false);
+  const FloorShape &a = *c.a.shape, &b = *c.b.shape;
+  const bool stillA = shiftA == Vector2(0), stillB = shiftB == Vector2(0);
+  auto meet = [&](const FloorShape& x, const FloorShape& y) {
+    return FloorContact::Between(x, y, c.skin, contact, false);
+  };
+  bool near;
+  // A shape is copied only when it moved, and two circles (a crowd's bodies) not at all.
+  if (a.IsCircle() && b.IsCircle())
+    near = FloorContact::BetweenCircles(stillA ? a.centre : a.centre + shiftA, a.radius,
+                                        stillB ? b.centre : b.centre + shiftB, b.radius, c.skin, contact);
+  else if (stillA)
+    near = stillB ? meet(a, b) : meet(a, b.Offset(shiftB));
+  else
+    near = stillB ? meet(a.Offset(shiftA), b) : meet(a.Offset(shiftA), b.Offset(shiftB));
   if (!near) return false;
   separation = contact.separation - c.skin;
   normal = contact.normal;

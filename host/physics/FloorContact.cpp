@@ -6,16 +6,16 @@ namespace {
 // A reference face wins over the other shape's only when clearly better, so the choice does not flicker.
 constexpr float kFaceBias = 5e-4f;
 
-bool Circles(const FloorShape& a, const FloorShape& b, float tolerance, FloorContact& out) {
-  const Vector2 d = b.centre - a.centre;
+bool Circles(Vector2 ca, float ra, Vector2 cb, float rb, float tolerance, FloorContact& out) {
+  const Vector2 d = cb - ca;
   const float dist2 = glm::dot(d, d);
-  const float reach = a.radius + b.radius + tolerance;
+  const float reach = ra + rb + tolerance;
   if (dist2 > reach * reach) return false;
   const float dist = std::sqrt(dist2);
   out.normal = dist > 1e-6f ? d / dist : Vector2(1, 0);
-  out.separation = dist - a.radius - b.radius;
+  out.separation = dist - ra - rb;
   out.count = 1;
-  out.points[0] = (a.centre + out.normal * a.radius + b.centre - out.normal * b.radius) * 0.5f;
+  out.points[0] = (ca + out.normal * ra + cb - out.normal * rb) * 0.5f;
   return true;
 }
 
@@ -129,7 +129,7 @@ bool Outlines(const FloorShape& a, const FloorShape& b, float tolerance, FloorCo
 
 bool FloorContact::Between(const FloorShape& a, const FloorShape& b, float tolerance, FloorContact& out,
                            bool withPoints) {
-  if (a.IsCircle() && b.IsCircle()) return Circles(a, b, tolerance, out);
+  if (a.IsCircle() && b.IsCircle()) return Circles(a.centre, a.radius, b.centre, b.radius, tolerance, out);
   if (b.IsCircle()) return OutlineCircle(a, b, tolerance, out);
   if (a.IsCircle()) {
     if (!OutlineCircle(b, a, tolerance, out)) return false;
@@ -137,4 +137,8 @@ bool FloorContact::Between(const FloorShape& a, const FloorShape& b, float toler
     return true;
   }
   return Outlines(a, b, tolerance, out, withPoints);
+}
+
+bool FloorContact::BetweenCircles(Vector2 ca, float ra, Vector2 cb, float rb, float tolerance, FloorContact& out) {
+  return Circles(ca, ra, cb, rb, tolerance, out);
 }

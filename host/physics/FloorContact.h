@@ -9,6 +9,9 @@ struct FloorContact {
   // between two outlines they cost a clipping).
   static bool Between(const FloorShape& a, const FloorShape& b, float tolerance, FloorContact& out,
                       bool withPoints = true);
+  // The same for two circles given by centre and radius (no shapes to build for circles moved in a step).
+  static bool BetweenCircles(Vector2 centreA, float radiusA, Vector2 centreB, float radiusB, float tolerance,
+                             FloorContact& out);
 
   Vector2 normal{1, 0};  // from a towards b
   float separation = 0;  // the gap between them, negative while they overlap

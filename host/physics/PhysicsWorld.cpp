@@ -162,7 +162,7 @@ bool SameBytes(const T& a, const T& b) {
 }
 }  // namespace
 
-void PhysicsWorld::SyncShape(Collider& c) {
+inline void PhysicsWorld::SyncShape(Collider& c) {
   const Transform& t = *c.transform;
   const Vector4 dimensions = c.Dimensions();
   // Byte for byte: a value that did not change projects to the shape it gave before.
@@ -194,9 +194,12 @@ void PhysicsWorld::SyncShape(Collider& c) {
     c.seenBy_ = Collider::Seen::World;
   }
   const bool finite = std::isfinite(c.lo_.x + c.lo_.y + c.hi_.x + c.hi_.y);
-  if (!finite && !c.broken_)
-    Log::Line("physics: \"" + c.gameObject->name + "\" left out of the step: its place or size is not finite");
+  if (!finite && !c.broken_) LogBroken(c);
   c.broken_ = !finite;
+}
+
+void PhysicsWorld::LogBroken(const Collider& c) {
+  Log::Line("physics: \"" + c.gameObject->name + "\" left out of the step: its place or size is not finite");
 }
 
 void PhysicsWorld::MoveCircle(Collider& c, const Vector3& origin) {

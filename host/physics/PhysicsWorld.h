@@ -70,6 +70,7 @@ class PhysicsWorld {
   // Brings a collider's shape up to date with its transform when the transform's world map or the collider's
   // sizes changed since; queries call it for the colliders they look at, so they see this frame's moves.
   static void SyncShape(Collider& c);
+  [[gnu::noinline]] static void LogBroken(const Collider& c);
   // A round collider that only moved: its circle follows the map's new origin.
   static void MoveCircle(Collider& c, const Vector3& origin);
   // Builds the shape from scratch, out of line: most syncs find the collider unmoved or only moved.

@@ -20,6 +20,14 @@ void SweepAndPrune::Insert(Collider& c, const Box& box, std::uint32_t serial) {
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
 
 void SweepAndPrune::Refresh(Entries& list, Kind kind) {
+  if (axis_ == 0)
+    RefreshAlong<0>(list, kind);
+  else
+    RefreshAlong<1>(list, kind);
+}
+
+template <int axis>
+void SweepAndPrune::RefreshAlong(Entries& list, Kind kind) {
   // The leavers are sorted: an entry outside their serials' range cannot be one of them.
   const std::uint32_t first = leaving_.empty() ? 1 : leaving_.front();
   const std::uint32_t last = leaving_.empty() ? 0 : leaving_.back();
@@ -29,11 +37,12 @@ void SweepAndPrune::Refresh(Entries& list, Kind kind) {
     if (e.serial >= first && e.serial <= last && std::binary_search(leaving_.begin(), leaving_.end(), e.serial))
       continue;
     const Box& box = *e.box;
-    e.lo = box.lo[axis_];
-    e.hi = box.hi[axis_];
-    e.lo2 = box.lo[1 - axis_];
-    e.hi2 = box.hi[1 - axis_];
-    e.kind = !box.finite ? Kind::Parked : box.moves ? Kind::Moving : Kind::Still;
+    e.lo = box.lo[axis];
+    e.hi = box.hi[axis];
+    e.lo2 = box.lo[1 - axis];
+    e.hi2 = box.hi[1 - axis];
+    // Moving, still, or parked while not finite, without a branch.
+    e.kind = static_cast<Kind>(2 - box.finite - (box.finite & box.moves));
     if (e.kind == kind)
       list[kept++] = e;
     else
@@ -47,7 +56,8 @@ void SweepAndPrune::Refresh(Entries& list, Kind kind) {
 // a full re-sort.
 void SweepAndPrune::ChooseAxis() {
   float lo = 1e30f, hi = -1e30f, lo2 = 1e30f, hi2 = -1e30f, length = 0, length2 = 0;
-  for (const Entries* list : {&moving_, &still_})
+  float movingLo = 0, movingHi = 0;
+  for (const Entries* list : {&moving_, &still_}) {
     for (const Entry& e : *list) {
       lo = std::min(lo, e.lo);
       hi = std::max(hi, e.hi);
@@ -56,9 +66,18 @@ void SweepAndPrune::ChooseAxis() {
       length += e.hi - e.lo;
       length2 += e.hi2 - e.lo2;
     }
+    if (list == &moving_) {
+      movingLo = lo;
+      movingHi = hi;
+      movingLo2_ = lo2;
+      movingHi2_ = hi2;
+    }
+  }
   // Cross-multiplied densities: length / (hi - lo) against length2 / (hi2 - lo2).
   if (!(length2 * (hi - lo) < 0.75f * length * (hi2 - lo2))) return;
   axis_ = 1 - axis_;
+  movingLo2_ = movingLo;
+  movingHi2_ = movingHi;
   for (Entries* list : {&moving_, &still_})
     for (Entry& e : *list) {
       std::swap(e.lo, e.lo2);
@@ -97,11 +116,13 @@ template <class Entry, class Pair>
 }  // namespace
 
 template <bool sameStartToo>
-void SweepAndPrune::Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs) {
+void SweepAndPrune::Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs, float lo2, float hi2) {
   const Entry* first = b.data();
   const std::size_t n = a.size() - 1;  // without its end marker
   for (std::size_t i = 0; i < n; ++i) {
     const Entry& e = a[i];
+    // Wholly beside every b across the axis (a long wall along the sweep, away from the crowd): no pairs.
+    if (e.hi2 < lo2 || e.lo2 > hi2) continue;
     while (sameStartToo ? first->lo < e.lo : first->lo <= e.lo) ++first;
     Scan(e, first, pairs);
   }
@@ -132,8 +153,9 @@ void SweepAndPrune::Update(std::vector<Pair>& pairs) {
   const std::size_t n = moving_.size() - 1;
   for (std::size_t i = 0; i < n; ++i) Scan(moving_[i], &moving_[i + 1], pairs);
   // Moving against still: from whichever starts first (a tie counts once, for the moving one).
-  Sweep<true>(moving_, still_, pairs);
-  Sweep<false>(still_, moving_, pairs);
+  constexpr float kAll = std::numeric_limits<float>::infinity();
+  Sweep<true>(moving_, still_, pairs, -kAll, kAll);
+  Sweep<false>(still_, moving_, pairs, movingLo2_, movingHi2_);
   moving_.pop_back();
   still_.pop_back();
 }

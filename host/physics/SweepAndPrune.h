@@ -43,13 +43,15 @@ class SweepAndPrune {
   using Entries = std::vector<Entry>;
   // Drops the entries that left, reads the boxes, and moves entries whose kind changed to the other lists.
   void Refresh(Entries& list, Kind kind);
+  template <int axis>
+  void RefreshAlong(Entries& list, Kind kind);
   Entries& ListOf(Kind kind) { return kind == Kind::Moving ? moving_ : kind == Kind::Still ? still_ : parked_; }
   void ChooseAxis();
   static void Sort(Entries& list);
   // Pairs of a and b entries where b's box starts within a's extent (after a.lo, or from a.lo with
-  // sameStartToo); both lists end in their end marker.
+  // sameStartToo); both lists end in their end marker. The b entries all lie within lo2..hi2 across the axis.
   template <bool sameStartToo>
-  static void Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs);
+  static void Sweep(const Entries& a, const Entries& b, std::vector<Pair>& pairs, float lo2, float hi2);
 
   Entries moving_;
   Entries still_;
@@ -58,4 +60,6 @@ class SweepAndPrune {
   std::vector<Entry> joining_;
   std::vector<std::uint32_t> leaving_;
   int axis_ = 0;
+  // Where the moving boxes lie across the sweep axis: a still box outside it meets none of them.
+  float movingLo2_ = 0, movingHi2_ = 0;
 };

@@ -221,6 +221,20 @@ TEST_F(PhysicsTest, DynamicBodyDrivenIntoAWallStopsAndReportsTheWall) {
   Near(wallHeard->collisions[0].contacts[0].normal, {1, 0, 0});
 }
 
+// The sweep runs along the axis where the boxes crowd least and leaves out still boxes that lie beside every
+// moving one across it. A column of movers far down the z axis turns the sweep to z at the first step: the wall
+// the ball already rests against must stop it in that very step.
+TEST_F(PhysicsTest, ABodyStopsAtAWallInTheStepTheSweepTurnsToTheOtherAxis) {
+  for (int i = 0; i < 20; ++i) Ball("mover", {-10, 0, -100 - 2.0f * i}, 0.5f, Body::Kinematic, true);
+  Block("wall", {3, 0, 0}, {1, 2, 10});
+  GameObject* ball = Ball("ball", {2, 0, 0}, 0.5f, Body::Dynamic);
+  ball->AddComponent<Drive>()->velocity = {6, 0, 0};
+  for (int step = 0; step < 10; ++step) {
+    world.Step(1);
+    EXPECT_NEAR(ball->transform.position().x, 2.0f, 0.01f) << step;
+  }
+}
+
 TEST_F(PhysicsTest, SawBouncesOffAWallByItsContactNormal) {
   const float r = 1 / std::sqrt(2.0f);
   const struct {
