@@ -24,5 +24,5 @@ class EnemyPose : public Component {
   void LateUpdate() override;
 
  private:
-  void Pose(float bob, Vector3 lean, Vector3 weapon, Vector3 other, float stride);
+  void Pose(float bob, const Quaternion& lean, Vector3 weapon, const Quaternion& other, float stride);
 };

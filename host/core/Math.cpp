@@ -5,12 +5,24 @@
 
 namespace Math {
 Quaternion Euler(const Vector3& d) {
-  // Ry * Rx * Rz; poses turn about one axis at a time, so the axes without a turn are left out.
-  Quaternion q(1, 0, 0, 0);
-  if (d.y != 0) q = glm::angleAxis(d.y * Deg2Rad, Vector3(0, 1, 0));
-  if (d.x != 0) q = q * glm::angleAxis(d.x * Deg2Rad, Vector3(1, 0, 0));
-  if (d.z != 0) q = q * glm::angleAxis(d.z * Deg2Rad, Vector3(0, 0, 1));
-  return q;
+  // Ry * Rx * Rz; poses turn about one axis at a time, so the axes without a turn are left out. A first turn
+  // about x or z is written as it is: the product with the identity gives the same bits (its zeros come out
+  // +0 whatever the signs), at a quarter of the cost.
+  if (d.y != 0) {
+    Quaternion q = glm::angleAxis(d.y * Deg2Rad, Vector3(0, 1, 0));
+    if (d.x != 0) q = q * glm::angleAxis(d.x * Deg2Rad, Vector3(1, 0, 0));
+    if (d.z != 0) q = q * glm::angleAxis(d.z * Deg2Rad, Vector3(0, 0, 1));
+    return q;
+  }
+  if (d.x != 0) {
+    const Quaternion q = AboutX(d.x);
+    return d.z != 0 ? q * glm::angleAxis(d.z * Deg2Rad, Vector3(0, 0, 1)) : q;
+  }
+  if (d.z != 0) {
+    const float half = d.z * Deg2Rad * 0.5f;
+    return {std::cos(half), 0, 0, std::sin(half)};
+  }
+  return {1, 0, 0, 0};
 }
 
 static float Wrap360(float deg) {

@@ -1,6 +1,7 @@
 #pragma once
 // Vector, quaternion and colour types of the engine, with the game's rotation convention:
 // yaw about +y, forward +z, right +x; Euler angles in degrees applied roll (z), then pitch (x), then yaw (y).
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,6 +27,12 @@ inline constexpr float Deg2Rad = 1.0f / 57.29578f;
 // Rotation from Euler degrees, in the engine's order (z, then x, then y).
 Quaternion Euler(const Vector3& degrees);
 inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+// Euler(degrees, 0, 0), bit for bit, inline for the poses that turn limbs about x alone.
+inline Quaternion AboutX(float degrees) {
+  if (degrees == 0) return {1, 0, 0, 0};
+  const float half = degrees * Deg2Rad * 0.5f;
+  return {std::cos(half), std::sin(half), 0, 0};
+}
 // Euler degrees of a rotation, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "host/time/Random.h"
 #include "tests/support/TestWorld.h"
@@ -34,6 +35,26 @@ TEST(Transform, EulerAnglesRoundTrip) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(back[i] >= 0 && back[i] < 360);
   }
   ExpectNear(Math::EulerAngles(Math::Euler(-90, 0, 0)), {270, 0, 0}, 1e-3f);
+}
+
+TEST(Transform, EulerIsTheProductOfItsAxisTurnsBitForBit) {
+  // Turns feed the simulation: the shortcuts for a first turn about x or z must give the product's exact bits
+  // (the yaw, when there is one, starts the product as it is).
+  auto product = [](const Vector3& d) {
+    Quaternion q(1, 0, 0, 0);
+    if (d.y != 0) q = glm::angleAxis(d.y * Math::Deg2Rad, Vector3(0, 1, 0));
+    if (d.x != 0) q = q * glm::angleAxis(d.x * Math::Deg2Rad, Vector3(1, 0, 0));
+    if (d.z != 0) q = q * glm::angleAxis(d.z * Math::Deg2Rad, Vector3(0, 0, 1));
+    return q;
+  };
+  const float angles[] = {0.0f, -0.0f, 10, -25, 179.9f, -180, 270, 359, 720, 1e-30f, -1e-30f, 12345.6f};
+  for (float x : angles)
+    for (float z : angles)
+      for (float y : {0.0f, -40.0f, 200.0f}) {
+        const Vector3 d(x, y, z);
+        const Quaternion got = Math::Euler(d), want = product(d);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof(Quaternion)), 0) << x << " " << y << " " << z;
+      }
 }
 
 TEST(Transform, ParentingKeepsWorldPlacementOrLocalValues) {
