@@ -29,11 +29,15 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::LateUpdate() {
-  const double now = Time::time();
-  while (first_ < points_.size() && now - points_[first_].time >= time) ++first_;
+  const double now = Time::time(), life = time;
+  const TrailPoint* const begin = points_.data();
+  const TrailPoint* const end = begin + points_.size();
+  const TrailPoint* live = begin + first_;
+  while (live != end && now - live->time >= life) ++live;
+  first_ = static_cast<std::size_t>(live - begin);
   if (!emitting) return;
   const Vector3 here = transform->position();
-  if (first_ < points_.size() && glm::distance(points_.back().position, here) < minVertexDistance) return;
+  if (live != end && glm::distance(end[-1].position, here) < minVertexDistance) return;
   if (points_.size() == points_.capacity() || first_ == points_.size()) {
     points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
     first_ = 0;
