@@ -41,8 +41,7 @@ const Camera::View& Camera::CurrentView() const {
   return view_;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const View& view = CurrentView();
+Vector3 Camera::ToViewport(const View& view, const Vector3& world) {
   const Vector3 v = view.inverseRotation * (world - view.position);
   const float t = view.tanHalfFov;
   if (std::fabs(v.z) < 1e-6f) return {0.5f, 0.5f, v.z};
@@ -50,6 +49,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   const float ndcY = v.y / (v.z * t);
   return {ndcX * 0.5f + 0.5f, ndcY * 0.5f + 0.5f, v.z};
 }
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return ToViewport(CurrentView(), world); }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& p) const {
   const float t = std::tan(fieldOfView * 0.5f * Math::Deg2Rad);
@@ -66,8 +67,9 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * float(view_.width), v.y * float(view_.height), v.z};
+  const View& view = CurrentView();
+  const Vector3 v = ToViewport(view, world);
+  return {v.x * float(view.width), v.y * float(view.height), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -51,6 +51,8 @@ class Camera : public Component {
     float aspect = 1;
   };
   const View& CurrentView() const;
+  // Shared by both mappings, so that a screen point costs one call: health bars map one each every frame.
+  static Vector3 ToViewport(const View& view, const Vector3& world);
 
   RenderWorld* world_ = nullptr;
   mutable View view_;
