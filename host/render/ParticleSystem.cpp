@@ -128,7 +128,7 @@ void ParticleSystem::Step(float dt) {
   Vector3 fall{0, 0, 0};
   if (gravity != 0) {
     Vector3 down{0, -1, 0};
-    if (simulationSpace == SimulationSpace::Local) down = transform->InverseTransformDirection(down);
+    if (simulationSpace == SimulationSpace::Local) down = LocalDown();
     fall = down * (gravity * dt);
   }
   const float keep = std::max(0.0f, 1.0f - drag * dt);
@@ -169,6 +169,15 @@ void ParticleSystem::Step(float dt) {
       emitting_ = false;
     }
   }
+}
+
+const Vector3& ParticleSystem::LocalDown() {
+  const std::uint32_t version = transform->worldVersion();
+  if (version != downVersion_) {
+    downVersion_ = version;
+    localDown_ = transform->InverseTransformDirection({0, -1, 0});
+  }
+  return localDown_;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -130,6 +130,8 @@ class ParticleSystem : public Component {
   void Advance(float dt);
   void Step(float dt);
   void EmitOne();
+  // The world's down in the system's space, turned again only after the object's placement changed.
+  const Vector3& LocalDown();
   // How many particles the system holds at most as set up, for reserving its buffer when it starts.
   int ExpectedCount() const;
   float Pick(const ValueRange& r);
@@ -141,6 +143,8 @@ class ParticleSystem : public Component {
   float time_ = 0;
   float emitDebt_ = 0;
   std::uint32_t rng_ = 0;
+  std::uint32_t downVersion_ = 0;  // world versions start at 1
+  Vector3 localDown_{0, -1, 0};
   ParticlePool& pool_;
   ParticleBuffer particles_;
   RenderWorld* world_ = nullptr;

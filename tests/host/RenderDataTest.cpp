@@ -71,6 +71,31 @@ TEST(ParticleSystemTest, SimulateDrivesChildrenAndKeepsItsOwnClock) {
   EXPECT_EQ(outer->particleCount(), 5);
 }
 
+// A local system's gravity pulls towards the world's down as seen from the object now, after its own turn or
+// a turn of what carries it.
+TEST(ParticleSystemTest, LocalGravityFollowsTurnsOfTheObjectAndItsCarrier) {
+  TestWorld world;
+  GameObject* rig = world.Make("Rig");
+  GameObject* obj = world.Make("Fountain", &rig->transform);
+  ParticleSystem* ps = Burst(obj, 1, 100);
+  ps->startSpeed = {0, 0};
+  ps->gravity = 10;
+  world.Step();
+  ASSERT_EQ(ps->particleCount(), 1);
+  const struct {
+    Transform* turned;
+    Vector3 degrees;
+  } turns[] = {{&obj->transform, {0, 0, 90}}, {&rig->transform, {90, 0, 0}}, {&obj->transform, {0, 0, 0}}};
+  for (const auto& turn : turns) {
+    turn.turned->localRotation = Math::Euler(turn.degrees);
+    const Vector3 before = ps->particles()[0].velocity;
+    world.Step();
+    const Vector3 pull = glm::normalize(ps->particles()[0].velocity - before);
+    const Vector3 down = obj->transform.InverseTransformDirection({0, -1, 0});
+    EXPECT_NEAR(glm::dot(pull, down), 1, 1e-4f) << turn.degrees.x << " " << turn.degrees.z;
+  }
+}
+
 // A deactivated system hands its buffer to the next one to start; neither may end up writing into the other's.
 TEST(ParticleSystemTest, ABufferHandedOnIsNeverShared) {
   TestWorld world;
