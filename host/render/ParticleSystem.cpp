@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <new>
 
 #include "host/core/Engine.h"
@@ -14,6 +16,17 @@
 namespace {
 // Large steps (a Simulate over seconds) are cut so that particles emitted in them get spread ages.
 constexpr float kMaxStep = 1.0f / 30.0f;
+
+// Four floats in one register: a particle's position and velocity lie back to back.
+using Lanes = float __attribute__((vector_size(16)));
+static_assert(offsetof(Particle, velocity) == offsetof(Particle, position) + sizeof(Vector3) &&
+              offsetof(Particle, color) == offsetof(Particle, velocity) + sizeof(Vector3) && offsetof(Color, r) == 0);
+Lanes LoadLanes(const char* at) {
+  Lanes v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+void StoreLanes(char* at, Lanes v) { std::memcpy(at, &v, sizeof v); }
 }  // namespace
 
 ParticleSystem::ParticleSystem()
@@ -132,13 +145,19 @@ void ParticleSystem::Step(float dt) {
     fall = down * (gravity * dt);
   }
   const float keep = std::max(0.0f, 1.0f - drag * dt);
+  // Velocity and position are worked four lanes at a time, each lane as v * keep + fall and p + v * dt alone
+  // would give it. The velocity's fourth lane is the colour's red, kept as it is (r * 1 + -0 is r, bit for
+  // bit); the position's fourth lane lands on the old velocity.x and is overwritten by the new velocity.
+  const Lanes keeps{keep, keep, keep, 1}, falls{fall.x, fall.y, fall.z, -0.0f}, steps{dt, dt, dt, dt};
   // One pass ages, drops the dead and moves the rest; a particle is copied down only once one before it died.
   Particle* alive = particles_.data();
   for (Particle& p : particles_) {
     p.age += dt;
     if (p.age >= p.lifetime) continue;
-    p.velocity = p.velocity * keep + fall;
-    p.position += p.velocity * dt;
+    char* const at = reinterpret_cast<char*>(&p);
+    const Lanes velocity = LoadLanes(at + offsetof(Particle, velocity)) * keeps + falls;
+    StoreLanes(at + offsetof(Particle, position), LoadLanes(at + offsetof(Particle, position)) + velocity * steps);
+    StoreLanes(at + offsetof(Particle, velocity), velocity);
     if (alive != &p) *alive = p;
     ++alive;
   }
