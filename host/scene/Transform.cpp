@@ -1,10 +1,25 @@
 #include "host/scene/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "host/scene/GameObject.h"
+
+namespace {
+// The identity turn adds only signed zeros to what it turns: a finite vector with no -0 component comes out of it
+// as it went in, bit for bit, so the rotation math can be left out. Checked on the bits, as a few integer tests.
+bool PassesUnturned(const Quaternion& q, const Vector3& v) {
+  static constexpr Quaternion kNone(1, 0, 0, 0);
+  if (std::memcmp(&q, &kNone, sizeof q) != 0) return false;
+  std::uint32_t bits[3];
+  std::memcpy(bits, &v, sizeof bits);
+  bool plain = true;
+  for (std::uint32_t b : bits) plain &= (b != 0x80000000u) & ((b & 0x7f800000u) != 0x7f800000u);
+  return plain;
+}
+}  // namespace
 
 void Transform::Rebuild() const {
   const Transform* p = parent_;
@@ -72,7 +87,8 @@ void Transform::SetForward(const Vector3& direction) {
 void Transform::Translate(const Vector3& delta, Space space) {
   // The common case (a projectile under a pool at the origin) moves its local position and nothing else.
   if (AncestorsPassThrough()) {
-    localPosition += space == Space::Self ? localRotation * delta : delta;
+    const bool turns = space == Space::Self && !PassesUnturned(localRotation, delta);
+    localPosition += turns ? localRotation * delta : delta;
     return;
   }
   if (space == Space::Self)
@@ -111,7 +127,8 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   if (IsIdentity()) return inParent;
-  const Vector3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
+  const Vector3 offset = inParent - localPosition;
+  const Vector3 unrotated = PassesUnturned(localRotation, offset) ? offset : glm::inverse(localRotation) * offset;
   auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
   return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
 }

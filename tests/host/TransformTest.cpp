@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "host/time/Random.h"
 #include "tests/support/TestWorld.h"
@@ -94,6 +95,34 @@ TEST(Transform, TranslateAndRotateInOwnOrWorldAxes) {
   ExpectNear(t.forward(), {0, 0, -1});
   t.LookAt({2, 0, 10});
   ExpectNear(t.forward(), {0, 0, 1});
+}
+
+TEST(Transform, UnturnedMovesAndInverseMapsGiveTheRotationMathsBits) {
+  // Moves of unturned objects (bullets) and inverse maps through unturned parents (health bars) skip the
+  // rotation math; positions feed the simulation, so the shortcut must not change a bit. A -0 step from a -0
+  // position is where the rotation's zero terms decide the sign.
+  const float inf = std::numeric_limits<float>::infinity();
+  const Vector3 steps[] = {{0.25f, 0, -3}, {-0.0f, 1, 1}, {-0.0f, -0.0f, -0.0f}, {1e-40f, -1e30f, 7}, {inf, 1, 0}};
+  const Vector3 starts[] = {{-0.0f, 0, 1}, {0, -0.0f, 5}, {2, 3, 4}};
+  const Quaternion turns[] = {{1, 0, 0, 0}, {1, -0.0f, 0, -0.0f}, Math::Euler(0, 30, 0)};
+  auto same = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; };
+  TestWorld w;
+  Transform& t = w.Make("t")->transform;
+  for (const Quaternion& q : turns)
+    for (const Vector3& from : starts)
+      for (const Vector3& d : steps) {
+        t.localRotation = q;
+        t.localPosition = from;
+        t.Translate(d);
+        Vector3 want = from;
+        want += q * d;
+        EXPECT_TRUE(same(t.localPosition, want)) << q.x << " " << from.x << " " << d.x << " " << d.y;
+
+        t.localPosition = from;
+        const Vector3 unrotated = glm::inverse(q) * (d - from);
+        const Vector3 back = t.InverseTransformPoint(d);
+        EXPECT_TRUE(same(back, unrotated / Vector3(1))) << q.x << " " << from.x << " " << d.x << " " << d.y;
+      }
 }
 
 TEST(Transform, FindAndComponentSearchFollowTheHierarchy) {
