@@ -14,20 +14,6 @@ void PairKeySet::Reset(std::size_t most) {
   shift_ = 64 - bits;
 }
 
-void PairKeySet::Insert(std::uint64_t key) {
-  std::size_t i = Home(key);
-  while (slots_[i] != 0 && slots_[i] != key) i = (i + 1) & mask_;
-  slots_[i] = key;
-}
-
-bool PairKeySet::Contains(std::uint64_t key) const {
-  if (slots_.empty()) return false;
-  for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
-    if (slots_[i] == key) return true;
-    if (slots_[i] == 0) return false;
-  }
-}
-
 void PairKeySet::swap(PairKeySet& other) noexcept {
   slots_.swap(other.slots_);
   std::swap(mask_, other.mask_);

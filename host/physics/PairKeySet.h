@@ -9,8 +9,19 @@ class PairKeySet {
  public:
   // Empties the set, with room for this many keys.
   void Reset(std::size_t most);
-  void Insert(std::uint64_t key);
-  bool Contains(std::uint64_t key) const;
+  // Inline: called for every touching pair of every step (after a Reset).
+  void Insert(std::uint64_t key) {
+    std::size_t i = Home(key);
+    while (slots_[i] != 0 && slots_[i] != key) i = (i + 1) & mask_;
+    slots_[i] = key;
+  }
+  bool Contains(std::uint64_t key) const {
+    if (slots_.empty()) return false;
+    for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
+      if (slots_[i] == key) return true;
+      if (slots_[i] == 0) return false;
+    }
+  }
   void swap(PairKeySet& other) noexcept;
 
  private:

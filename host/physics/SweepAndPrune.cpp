@@ -13,8 +13,9 @@ SweepAndPrune::SweepAndPrune() {
   leaving_.reserve(256);
 }
 
-void SweepAndPrune::Insert(Collider& c, const Box& box, std::uint32_t serial) {
-  joining_.push_back({0, 0, 0, 0, &c, &box, serial, Kind::Moving});
+void SweepAndPrune::Insert(Collider& c, Box& box, std::uint32_t serial) {
+  box.collider = &c;
+  joining_.push_back({0, 0, 0, 0, &box, serial, Kind::Moving});
 }
 
 void SweepAndPrune::Erase(std::uint32_t serial) { leaving_.push_back(serial); }
@@ -111,7 +112,7 @@ template <class Entry, class Pair>
 [[gnu::always_inline]] inline void Scan(const Entry& e, const Entry* from, std::vector<Pair>& pairs) {
   const float hi = e.hi, lo2 = e.lo2, hi2 = e.hi2;
   for (const Entry* b = from; b->lo <= hi; ++b)
-    if (b->lo2 <= hi2 && lo2 <= b->hi2) pairs.push_back({e.collider, b->collider});
+    if (b->lo2 <= hi2 && lo2 <= b->hi2) pairs.push_back({e.box->collider, b->box->collider});
 }
 }  // namespace
 
@@ -146,7 +147,7 @@ void SweepAndPrune::Update(std::vector<Pair>& pairs) {
 
   // Every box is finite, so an entry starting at infinity ends each walk.
   constexpr float kEnd = std::numeric_limits<float>::infinity();
-  const Entry end{kEnd, kEnd, kEnd, kEnd, nullptr, nullptr, 0, Kind::Still};
+  const Entry end{kEnd, kEnd, kEnd, kEnd, nullptr, 0, Kind::Still};
   moving_.push_back(end);
   still_.push_back(end);
   // Moving against moving: each pair once, from the entry that starts first.

@@ -17,6 +17,7 @@ class SweepAndPrune {
     Vector2 lo, hi;
     bool moves;  // boxes that do not move never pair with each other
     bool finite = true;
+    Collider* collider = nullptr;  // whose box it is, set when it joins
   };
   struct Pair {
     Collider* a;
@@ -24,7 +25,7 @@ class SweepAndPrune {
   };
   SweepAndPrune();
   // Joins at the next Update under this serial; its box is read from where it lies at every Update.
-  void Insert(Collider& c, const Box& box, std::uint32_t serial);
+  void Insert(Collider& c, Box& box, std::uint32_t serial);
   // Leaves at the next Update; the collider may be gone by then, so it is known by its serial only.
   void Erase(std::uint32_t serial);
   // Reads every box, re-sorts, and lists the overlapping pairs with a moving side, in sweep order.
@@ -32,10 +33,10 @@ class SweepAndPrune {
 
  private:
   enum class Kind : std::uint8_t { Moving, Still, Parked };
+  // 32 bytes: the sort moves entries about, so their collider is found through their box.
   struct Entry {
     float lo, hi;    // along the sweep axis
     float lo2, hi2;  // across it
-    Collider* collider;
     const Box* box;
     std::uint32_t serial;
     Kind kind;
