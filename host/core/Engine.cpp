@@ -13,10 +13,6 @@
 #include "host/tweens/TweenEngine.h"
 #include "host/ui/UiSystem.h"
 
-namespace {
-Engine* g_current = nullptr;
-}
-
 Engine::Engine(std::uint32_t seed)
     : random(seed),
       physics(std::make_unique<Physics>()),
@@ -25,32 +21,32 @@ Engine::Engine(std::uint32_t seed)
       ui(std::make_unique<UiSystem>()),
       renderWorld(std::make_unique<RenderWorld>()),
       audio(std::make_unique<AudioWorld>()),
-      previous_(g_current) {
-  g_current = this;
-  for (auto* list : {&all_, &fixed_, &update_, &late_, &pendingStart_}) list->reserve(4096);
+      previous_(current_) {
+  current_ = this;
+  all_.reserve(4096);
+  pendingStart_.reserve(4096);
+  for (HookList* list : {&fixed_, &update_, &late_, &gui_, &focus_})
+    for (auto* v : {&list->live, &list->joining, &list->taken, &list->next}) v->reserve(1024);
 }
 
 Engine::~Engine() {
   // Its objects end under it, whichever engine is current meanwhile.
-  Engine* const was = g_current;
-  g_current = this;
+  Engine* const was = current_;
+  current_ = this;
   scenes.UnloadAll();
   // Engines nest: the one made before this is current again. One that ends before a later one leaves the
   // later one current and drops out of the chain.
   if (was == this) {
-    g_current = previous_;
+    current_ = previous_;
     return;
   }
-  g_current = was;
-  for (Engine* e = g_current; e; e = e->previous_)
+  current_ = was;
+  for (Engine* e = current_; e; e = e->previous_)
     if (e->previous_ == this) {
       e->previous_ = previous_;
       break;
     }
 }
-
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Frame(float realDelta) {
   // 1. Input: this frame's pointer edges, then the UI takes the presses that land on it.
@@ -71,7 +67,7 @@ void Engine::Frame(float realDelta) {
   }
   // 4. Start for newcomers, then Update in creation order.
   RunStarts();
-  CallPass(update_, &Component::Update, true);
+  Walk<true>(update_, [](Component* c) { c->Update(); });
   // 5. Navigation agents.
   navigation->Advance(time.deltaTime);
   // 6. Routines due this frame.
@@ -82,17 +78,17 @@ void Engine::Frame(float realDelta) {
   // Web requests move on and finished ones answer here, on the main thread, without waiting for a socket.
   HttpClient::Default().Poll(time.realtime);
   // 8. LateUpdate, then deferred destruction and a requested scene switch.
-  CallPass(late_, &Component::LateUpdate, true);
+  Walk<true>(late_, [](Component* c) { c->LateUpdate(); });
   EndOfFrame();
   // 9. Drawing and the immediate-mode labels.
   if (render) render();
-  CallPass(gui_, &Component::OnGUI, true);
+  Walk<true>(gui_, [](Component* c) { c->OnGUI(); });
 }
 
 void Engine::FixedStep() {
   time.inFixedStep = true;
   RunStarts();
-  CallPass(fixed_, &Component::FixedUpdate, true);
+  Walk<true>(fixed_, [](Component* c) { c->FixedUpdate(); });
   physics->Step(TimeState::kFixedDelta);
   // Contacts are buffered during the step and delivered after it.
   physics->DispatchEvents();
@@ -117,33 +113,54 @@ void Engine::RunStarts() {
   });
 }
 
-void Engine::CallPass(std::vector<Component*>& list, void (Component::*hook)(), bool needsStart) {
-  const std::uint64_t p = ++pass_;
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c->live_ || c->armedPass_ >= p || (needsStart && !c->started_)) continue;
-    (c->*hook)();
+template <bool kNeedsStart, class Call>
+void Engine::Walk(HookList& list, Call call) {
+  if (list.walking) {
+    Log::Line("frame pass refused: it is already under way");
+    return;
   }
+  const std::uint64_t p = ++pass_;
+  // The lists stay put during the pass (hooks only add to `joining`), so it reads and writes them by pointer.
+  list.walking = true;
+  std::vector<Component*>& taken = list.taken;
+  taken.swap(list.joining);  // who joins during the pass waits for the next one
+  std::sort(taken.begin(), taken.end(), [](const Component* a, const Component* b) { return a->made_ < b->made_; });
+  const std::size_t n = list.live.size();
+  list.next.resize(n + taken.size());
+  Component* const* it = list.live.data();
+  Component* const* const end = it + n;
+  Component* const* join = taken.data();
+  Component* const* const joinEnd = join + taken.size();
+  Component** out = list.next.data();
+  // Drops who went off, keeps the rest in order, and calls those due: armed before this pass (and started).
+  auto visit = [&](Component* c) {
+    if (!c->live_) {
+      c->listed_ &= ~list.hook;
+      return;
+    }
+    *out++ = c;
+    if (c->armedPass_ < p && (!kNeedsStart || c->started_)) call(c);
+  };
+  for (;;) {
+    const std::uint64_t before = join != joinEnd ? (*join)->made_ : ~std::uint64_t{0};
+    for (; it != end && (*it)->made_ < before; ++it) visit(*it);
+    if (join == joinEnd) break;
+    visit(*join++);
+  }
+  list.next.resize(static_cast<std::size_t>(out - list.next.data()));
+  taken.clear();
+  list.live.swap(list.next);
+  list.walking = false;
 }
 
 void Engine::ApplicationFocus(bool focused) {
-  const std::uint64_t p = ++pass_;
-  const std::size_t n = focus_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = focus_[i];
-    if (c->live_ && c->armedPass_ < p) c->OnApplicationFocus(focused);
-  }
+  Walk<false>(focus_, [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::Register(Component* c) {
   c->armedPass_ = pass_;
+  c->made_ = ++made_;
   all_.push_back(c);
-  if (c->hooks_ & Component::kFixedUpdate) fixed_.push_back(c);
-  if (c->hooks_ & Component::kUpdate) update_.push_back(c);
-  if (c->hooks_ & Component::kLateUpdate) late_.push_back(c);
-  if (c->hooks_ & Component::kOnGUI) gui_.push_back(c);
-  if (c->hooks_ & Component::kFocus) focus_.push_back(c);
 }
 
 void Engine::GoLive(Component* c) {
@@ -152,6 +169,11 @@ void Engine::GoLive(Component* c) {
   if (!c->started_ && !c->queuedStart_) {
     c->queuedStart_ = true;
     pendingStart_.push_back(c);
+  }
+  if (const std::uint8_t join = c->hooks_ & ~c->listed_) {
+    c->listed_ |= join;
+    for (HookList* list : {&fixed_, &update_, &late_, &gui_, &focus_})
+      if (join & list->hook) list->joining.push_back(c);
   }
   c->OnEnable();
 }
@@ -193,6 +215,11 @@ void Engine::ReleaseDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
-  for (auto* list : {&all_, &fixed_, &update_, &late_, &gui_, &focus_, &pendingStart_}) std::erase_if(*list, gone);
+  for (auto* list : {&all_, &pendingStart_}) std::erase_if(*list, gone);
+  for (HookList* list : {&fixed_, &update_, &late_, &gui_, &focus_}) {
+    // Mid-pass the live list stays put: the pass itself drops its destroyed entries, which are off.
+    if (!list->walking) std::erase_if(list->live, gone);
+    std::erase_if(list->joining, gone);
+  }
   std::erase_if(delayed_, [](const DelayedDestroy& d) { return d.obj->destroyed(); });
 }

@@ -11,11 +11,11 @@
 #include "host/input/Pointer.h"
 #include "host/input/Screen.h"
 #include "host/routines/RoutineScheduler.h"
+#include "host/scene/Component.h"
 #include "host/scene/SceneManager.h"
 #include "host/time/Random.h"
 #include "host/time/Time.h"
 
-class Component;
 class GameObject;
 class Physics;
 class Navigation;
@@ -31,8 +31,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Inline: called from nearly every hook.
+  static Engine& Current() { return *current_; }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   // One frame: input, clocks, fixed steps, Update, agents, routines, tweens, LateUpdate, end of frame,
   // then rendering (when a front end set one) and the immediate-mode GUI pass.
@@ -76,18 +77,33 @@ class Engine {
   void DestroyLater(GameObject* obj, float delay);
   void FixedStep();
   void RunStarts();
-  void CallPass(std::vector<Component*>& list, void (Component::*hook)(), bool needsStart);
+  // Live components with one hook, in the order they were made. Pooled objects go on and off many times a
+  // frame, so a pass does not look through the ones that are off: who goes live waits in `joining`, who goes
+  // off stays listed, and the next pass over the list merges the one in and drops the other as it walks.
+  struct HookList {
+    explicit HookList(std::uint8_t h) : hook(h) {}
+    std::uint8_t hook;
+    bool walking = false;  // a pass is under way: `live` must stay put, and no second pass may start
+    std::vector<Component*> live, joining, taken, next;
+  };
+  // One frame pass: calls call(c) for each live, armed (and, with kNeedsStart, started) component, in order.
+  template <bool kNeedsStart, class Call>
+  void Walk(HookList& list, Call call);
   void EndOfFrame();
 
   std::uint64_t pass_ = 1;
   int buildDepth_ = 0;
   std::vector<GameObject*> built_;
   bool anyDestroyed_ = false;
-  std::vector<Component*> all_, fixed_, update_, late_, gui_, focus_, pendingStart_;
+  std::uint64_t made_ = 0;  // components registered so far: each one's place in the pass order
+  std::vector<Component*> all_, pendingStart_;
+  HookList fixed_{Component::kFixedUpdate}, update_{Component::kUpdate}, late_{Component::kLateUpdate},
+      gui_{Component::kOnGUI}, focus_{Component::kFocus};
   struct DelayedDestroy {
     GameObject* obj;
     double at;
   };
   std::vector<DelayedDestroy> delayed_;
   Engine* previous_ = nullptr;
+  static inline Engine* current_ = nullptr;
 };

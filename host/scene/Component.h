@@ -76,6 +76,8 @@ class Component {
   bool queuedStart_ = false;  // waiting in the engine's list of components due a Start
   bool destroyed_ = false;
   std::uint8_t hooks_ = 0;
+  std::uint8_t listed_ = 0;                  // hooks whose engine lists hold it (live, or on its way in or out)
+  std::uint64_t made_ = 0;                   // registration order, the order of every frame pass
   std::uint64_t armedPass_ = 0;              // frame passes numbered at or below this one skip it
   std::uint32_t routines_ = 0xFFFFFFFFu;     // head of this component's routine list
   std::uint32_t serviceSlot_ = 0xFFFFFFFFu;  // where a service's list holds it (a component is in one at most)

@@ -107,6 +107,7 @@ void GameObject::DestroyNow() {
     if (c->awoken_) c->OnDestroy();
     engine.routines.StopAll(c.get());
     c->destroyed_ = true;
+    Forget();  // a later component's OnDestroy may look this one up
   }
   engine.anyDestroyed_ = true;
   engine.tweens->OnObjectDestroyed(this);

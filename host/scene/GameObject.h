@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, transform, children and components.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,11 +59,26 @@ class GameObject {
   explicit GameObject(std::string n) : name(std::move(n)) {}
 
   void Attach(Component* c, std::uint8_t hooks);
+  // Look-ups by type, remembered: pooled objects ask for the same few types each time they come back, and a
+  // type test over the components costs far more than a key compare. Forgotten whenever the components change.
+  struct Found {
+    const void* type = nullptr;
+    void* first = nullptr;  // the first component of the type, as that type
+    bool more = false;      // another one follows it
+  };
+  // One byte per type, written never: its address is the type's key (a constant might share an address).
+  template <class T>
+  static inline char typeKey_ = 0;
+  template <class T>
+  const Found& Lookup() const;
+  void Forget() const { found_ = {}; }
   void UpdateLive();
   void OnParentChanged(bool wasActive);
   void DestroyNow();
 
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::array<Found, 4> found_{};
+  mutable std::uint8_t nextFound_ = 0;  // the entry a new look-up takes, oldest first
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool live_ = false;      // hooks delivered as active in hierarchy
@@ -83,16 +99,34 @@ T* GameObject::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
   components_.push_back(std::move(owned));
+  Forget();
   Attach(raw, Component::HooksOf<T>());
   return raw;
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+const GameObject::Found& GameObject::Lookup() const {
+  const void* const key = &typeKey_<T>;
+  for (const Found& f : found_)
+    if (f.type == key) return f;
+  Found& f = found_[nextFound_];
+  nextFound_ = static_cast<std::uint8_t>((nextFound_ + 1) % found_.size());
+  f = {key, nullptr, false};
   for (const auto& c : components_)
     if (!c->destroyed_)
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (T* t = dynamic_cast<T*>(c.get())) {
+        if (f.first) {
+          f.more = true;
+          break;
+        }
+        f.first = t;
+      }
+  return f;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  return static_cast<T*>(Lookup<T>().first);
 }
 
 template <class T>
@@ -114,9 +148,14 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  for (const auto& c : components_)
-    if (!c->destroyed_)
-      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  const Found& f = Lookup<T>();
+  if (f.more) {
+    for (const auto& c : components_)
+      if (!c->destroyed_)
+        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  } else if (f.first) {
+    out.push_back(static_cast<T*>(f.first));
+  }
   for (Transform* child : transform.children()) child->gameObject->GetComponentsInChildren<T>(out, includeInactive);
 }
 

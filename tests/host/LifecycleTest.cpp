@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
@@ -276,4 +278,133 @@ TEST(Engines, TwoInOneProcessDoNotSeeEachOther) {
   EXPECT_EQ(&Engine::Current(), &second->engine()) << "the earlier one ended first";
   EXPECT_EQ(Sparks(*second).size(), 6u);
   second->Step(2);
+}
+
+namespace {
+// Runs a chosen action in its Update, once.
+class ActsInUpdate : public Component {
+ public:
+  std::function<void()> act;
+  void Update() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+// Says who it is and what it found when it goes.
+struct LooksUpOnDestroy : Component {
+  static inline Recorder* found = nullptr;
+  void OnDestroy() override { found = GetComponent<Recorder>(); }
+};
+
+struct Base : Component {};
+struct Derived : Base {};
+}  // namespace
+
+// Pooled objects go off and on many times a frame: the passes must still run in creation order, once each,
+// and skip who went live during the pass.
+TEST_F(LifecycleTest, PassesKeepCreationOrderWhileObjectsGoOffAndOn) {
+  GameObject* t = world.Make("t");
+  auto* actor = t->AddComponent<ActsInUpdate>();
+  std::vector<GameObject*> o;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    o.push_back(world.Make(name));
+    o.back()->AddComponent<Recorder>();
+  }
+  world.Step();
+  auto updates = [&] {
+    log.Clear();
+    world.Step();
+    Lines out;
+    for (const auto& l : log.lines)
+      if (l.ends_with(".Update")) out.push_back(l.substr(0, l.find('.')));
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    Lines expected;
+  };
+  const std::vector<Case> cases = {
+      {"all on", [] {}, {"a", "b", "c", "d"}},
+      {"two off",
+       [&] {
+         o[1]->SetActive(false);
+         o[3]->SetActive(false);
+       },
+       {"a", "c"}},
+      {"back on in reverse order",
+       [&] {
+         o[3]->SetActive(true);
+         o[1]->SetActive(true);
+       },
+       {"a", "b", "c", "d"}},
+      {"off and on again and again before the pass",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           o[2]->SetActive(false);
+           o[2]->SetActive(true);
+         }
+       },
+       {"a", "b", "c", "d"}},
+      {"on, off, on across frames: once",
+       [&] {
+         o[0]->SetActive(false);
+         world.Step();
+         o[0]->SetActive(true);
+         o[0]->SetActive(false);
+         o[0]->SetActive(true);
+       },
+       {"a", "b", "c", "d"}},
+      {"switched off and on by an earlier one during the pass",
+       [&] {
+         actor->act = [&] {
+           o[1]->SetActive(false);
+           o[1]->SetActive(true);
+         };
+       },
+       {"a", "c", "d"}},
+      {"back the frame after", [] {}, {"a", "b", "c", "d"}},
+      {"switched off during the pass", [&] { actor->act = [&] { o[2]->SetActive(false); }; }, {"a", "b", "d"}},
+      {"the last one first made live during a pass",
+       [&] { actor->act = [&] { o[2]->SetActive(true); }; },
+       {"a", "b", "d"}},
+      {"destroyed while listed", [&] { Destroy(o[1]); }, {"a", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    EXPECT_EQ(updates(), c.expected) << c.what;
+  }
+}
+
+// Look-ups by type are remembered per object: each must still see components added, destroyed, of derived
+// types, and more of a type than one, however many types were asked for in between.
+TEST_F(LifecycleTest, ComponentLookUpsFollowTheComponentsOfTheObject) {
+  GameObject* a = world.Make("a");
+  EXPECT_EQ(a->GetComponent<Base>(), nullptr);
+  Derived* first = a->AddComponent<Derived>();
+  EXPECT_EQ(a->GetComponent<Base>(), first) << "added after a look-up that found none";
+  EXPECT_EQ(a->GetComponent<Derived>(), first);
+  Base* second = a->AddComponent<Base>();
+  EXPECT_EQ(a->GetComponent<Base>(), first) << "the first one of the type";
+  EXPECT_EQ(a->GetComponentsInChildren<Base>(), (std::vector<Base*>{first, second}));
+  EXPECT_EQ(a->GetComponentsInChildren<Derived>(), (std::vector<Derived*>{first}));
+  // More types than the object remembers, then the first ones again.
+  EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(a->GetComponent<ActsInUpdate>(), nullptr);
+  EXPECT_EQ(a->GetComponent<LooksUpOnDestroy>(), nullptr);
+  EXPECT_EQ(a->GetComponent<ParticleSystem>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Store>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Base>(), first);
+  EXPECT_EQ(a->GetComponentsInChildren<Base>().size(), 2u);
+
+  // A later component's OnDestroy no longer finds the earlier ones, though it found them before.
+  GameObject* b = world.Make("b");
+  Recorder* recorder = b->AddComponent<Recorder>();
+  b->AddComponent<LooksUpOnDestroy>();
+  EXPECT_EQ(b->GetComponent<Recorder>(), recorder);
+  Destroy(b);
+  EXPECT_EQ(LooksUpOnDestroy::found, nullptr);
+  EXPECT_EQ(b->GetComponent<Recorder>(), nullptr);
+  Destroy(a);
+  EXPECT_EQ(a->GetComponent<Base>(), nullptr);
 }
