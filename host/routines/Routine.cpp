@@ -14,35 +14,25 @@ bool Routine::NestedAwaiter::await_suspend(RoutineHandle parent) {
   return Engine::Current().routines.StartNested(parent.promise().slot, child);
 }
 
-namespace {
-void Begin(RoutinePromise& p, WaitKind kind) {
-  const Engine& engine = Engine::Current();
-  p.wait = kind;
-  p.waitFrame = engine.time.frameCount;
-  p.waitPass = engine.pass();
-}
-}  // namespace
-
 RoutinePromise::Suspend RoutinePromise::await_transform(NextFrame) {
-  Begin(*this, WaitKind::Frame);
+  Engine::Current().routines.BeginWait(slot, WaitKind::Frame, 0);
   return {};
 }
 
 RoutinePromise::Suspend RoutinePromise::await_transform(const WaitForSeconds& w) {
-  Begin(*this, WaitKind::Seconds);
-  wakeAt = Engine::Current().time.scaledTime + w.seconds;
+  Engine& engine = Engine::Current();
+  engine.routines.BeginWait(slot, WaitKind::Seconds, engine.time.scaledTime + w.seconds);
   return {};
 }
 
 RoutinePromise::Suspend RoutinePromise::await_transform(const WaitForSecondsRealtime& w) {
-  Begin(*this, WaitKind::Realtime);
-  wakeAt = Engine::Current().time.realtime + w.seconds;
+  Engine& engine = Engine::Current();
+  engine.routines.BeginWait(slot, WaitKind::Realtime, engine.time.realtime + w.seconds);
   return {};
 }
 
 RoutinePromise::Suspend RoutinePromise::await_transform(WaitForFixedUpdate) {
-  Begin(*this, WaitKind::FixedStep);
-  Engine::Current().routines.fixedWaiters_++;
+  Engine::Current().routines.BeginWait(slot, WaitKind::FixedStep, 0);
   return {};
 }
 

@@ -61,11 +61,7 @@ struct Coroutine {
 };
 
 struct RoutinePromise {
-  WaitKind wait = WaitKind::None;
-  double wakeAt = 0;
-  // When the wait began: a frame wait ends in a later frame, a step wait after a later physics step.
-  std::int64_t waitFrame = 0;
-  std::uint64_t waitPass = 0;
+  // The scheduler's slot, where the routine's wait is kept (next to its place in the start order).
   std::uint32_t slot = 0xFFFFFFFFu;
 
   Routine get_return_object() { return Routine(RoutineHandle::from_promise(*this)); }

@@ -42,6 +42,7 @@ std::uint32_t RoutineScheduler::Allocate(Component* owner, RoutineHandle h) {
   if (e.nextOwned != kNone) slots_[e.nextOwned].prevOwned = slot;
   owner->routines_ = slot;
   h.promise().slot = slot;
+  e.ticket = static_cast<std::uint32_t>(order_.size());
   order_.push_back({slot, e.generation});
   return slot;
 }
@@ -60,10 +61,9 @@ bool RoutineScheduler::StartNested(std::uint32_t parentSlot, RoutineHandle child
   const std::uint32_t generation = slots_[slot].generation;
   slots_[slot].parent = parentSlot;
   slots_[parentSlot].child = slot;
-  child.promise().wait = WaitKind::None;
   Step(slot);
   const bool stillRunning = slots_[slot].alive && slots_[slot].generation == generation;
-  if (stillRunning) slots_[parentSlot].handle.promise().wait = WaitKind::Nested;
+  if (stillRunning) TicketOf(parentSlot).wait = WaitKind::Nested;
   return stillRunning;
 }
 
@@ -92,7 +92,9 @@ void RoutineScheduler::Finish(std::uint32_t slot, bool resumeParent) {
     StopSlot(child);
   }
   Entry& me = slots_[slot];
-  if (me.handle.promise().wait == WaitKind::FixedStep) fixedWaiters_--;
+  Ticket& ticket = order_[me.ticket];
+  if (ticket.wait == WaitKind::FixedStep) fixedWaiters_--;
+  ticket.wait = WaitKind::None;
   me.handle.destroy();
   me.handle = {};
   me.alive = false;
@@ -110,7 +112,7 @@ void RoutineScheduler::Finish(std::uint32_t slot, bool resumeParent) {
   if (parent != kNone && slots_[parent].alive) {
     slots_[parent].child = kNone;
     if (resumeParent && !slots_[parent].stopRequested) {
-      slots_[parent].handle.promise().wait = WaitKind::None;
+      TicketOf(parent).wait = WaitKind::None;
       if (!slots_[parent].running) Step(parent);
     }
   }
@@ -144,23 +146,36 @@ void RoutineScheduler::StopAll(Component* owner) {
   }
 }
 
+void RoutineScheduler::BeginWait(std::uint32_t slot, WaitKind kind, double wakeAt) {
+  const Engine& engine = Engine::Current();
+  Ticket& t = TicketOf(slot);
+  t.wait = kind;
+  t.frame = engine.time.frameCount;
+  t.pass = engine.pass();
+  t.wakeAt = wakeAt;
+  if (kind == WaitKind::FixedStep) fixedWaiters_++;
+}
+
+bool RoutineScheduler::Resumable(const Ticket& t) const {
+  const Entry& e = slots_[t.slot];
+  return e.alive && e.generation == t.generation && !e.running;
+}
+
 void RoutineScheduler::ResumeFrame(std::int64_t frame, double scaled, double real) {
   constexpr double kEpsilon = 1e-6;
+  // By index: a step may start routines, which grows the list (they wait for the next frame).
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Ticket t = order_[i];
-    const Entry& e = slots_[t.slot];
-    if (!e.alive || e.generation != t.generation || e.running) continue;
-    const RoutinePromise& p = e.handle.promise();
-    if (p.waitFrame >= frame) continue;
+    const Ticket& t = order_[i];
+    if (t.frame >= frame) continue;
     bool due = false;
-    switch (p.wait) {
+    switch (t.wait) {
       case WaitKind::Frame: due = true; break;
-      case WaitKind::Seconds: due = scaled + kEpsilon >= p.wakeAt; break;
-      case WaitKind::Realtime: due = real + kEpsilon >= p.wakeAt; break;
+      case WaitKind::Seconds: due = scaled + kEpsilon >= t.wakeAt; break;
+      case WaitKind::Realtime: due = real + kEpsilon >= t.wakeAt; break;
       default: break;
     }
-    if (due) Step(t.slot);
+    if (due && Resumable(t)) Step(t.slot);
   }
   Compact();
 }
@@ -169,14 +184,11 @@ void RoutineScheduler::ResumeFixed(std::uint64_t pass) {
   if (fixedWaiters_ == 0) return;
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Ticket t = order_[i];
-    const Entry& e = slots_[t.slot];
-    if (!e.alive || e.generation != t.generation || e.running) continue;
-    RoutinePromise& p = e.handle.promise();
-    if (p.wait != WaitKind::FixedStep || p.waitPass >= pass) continue;
+    Ticket& t = order_[i];
+    if (t.wait != WaitKind::FixedStep || t.pass >= pass || !Resumable(t)) continue;
     // Leaves the wait before it runs on, so that ending in this step does not count it out twice.
     fixedWaiters_--;
-    p.wait = WaitKind::None;
+    t.wait = WaitKind::None;
     Step(t.slot);
   }
 }
@@ -185,5 +197,6 @@ void RoutineScheduler::Compact() {
   if (deadInOrder_ * 8 < order_.size() + 16) return;
   std::erase_if(order_,
                 [&](const Ticket& t) { return !slots_[t.slot].alive || slots_[t.slot].generation != t.generation; });
+  for (std::size_t i = 0; i < order_.size(); ++i) slots_[order_[i].slot].ticket = static_cast<std::uint32_t>(i);
   deadInOrder_ = 0;
 }

@@ -29,11 +29,6 @@ Vector4 ToVector4(const Vector2& v) { return {v.x, v.y, 0, 0}; }
 Vector4 ToVector4(const Vector3& v) { return {v.x, v.y, v.z, 0}; }
 Vector4 ToVector4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-double TweenData::FullDuration() const {
-  if (endless()) return std::numeric_limits<double>::infinity();
-  return static_cast<double>(duration) * loops;
-}
-
 void TweenData::RenderAt(double time) {
   if (duration <= 0) {
     Apply(loops > 0 ? loops - 1 : 0, 1);

@@ -71,7 +71,9 @@ struct TweenData {
   bool live() const { return serial != 0; }
   bool endless() const { return loops < 0; }
   // Delay excluded; infinite for endless loops.
-  double FullDuration() const;
+  double FullDuration() const {
+    return endless() ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;
+  }
   // Sets the value for a time since the start (delay excluded), loops included.
   void RenderAt(double time);
   void RenderStart() { Apply(0, 0); }

@@ -43,11 +43,6 @@ Tween TweenEngine::Create(TweenKind kind, float duration, TweenChannel channel) 
   return Tween(slot, d.serial);
 }
 
-TweenData* TweenEngine::Find(std::uint32_t slot, std::uint32_t serial) {
-  if (serial == 0 || slot >= slots_.size() || slots_[slot].serial != serial) return nullptr;
-  return &slots_[slot];
-}
-
 TweenData* TweenEngine::Find(const TweenHandle& h) { return Find(h.slot_, h.serial_); }
 
 void TweenEngine::SetTarget(const TweenHandle& h, const void* target, GameObject* owner) {

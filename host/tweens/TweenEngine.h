@@ -52,7 +52,11 @@ class TweenEngine {
   };
   static constexpr double kEpsilon = 1e-5;
 
-  TweenData* Find(std::uint32_t slot, std::uint32_t serial);
+  // Inline: every tween's step looks itself up a few times.
+  TweenData* Find(std::uint32_t slot, std::uint32_t serial) {
+    if (serial == 0 || slot >= slots_.size() || slots_[slot].serial != serial) return nullptr;
+    return &slots_[slot];
+  }
   TweenData* FindRoot(const TweenHandle& h, const char* what);
   void Step(std::uint32_t slot, double dt);
   void StepSequence(std::uint32_t slot, double dt);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
@@ -60,6 +61,16 @@ class Runner : public Component {
   Routine Then(std::function<void()> action) {
     co_await NextFrame{};
     action();
+  }
+  // Twice: after the seconds, notes the name in each of the frames.
+  Routine Named(std::string name, float seconds, int frames) {
+    for (int round = 0; round < 2; ++round) {
+      co_await WaitForSeconds{seconds};
+      for (int i = 0; i < frames; ++i) {
+        steps.push_back(name);
+        co_await NextFrame{};
+      }
+    }
   }
   Routine Starter() {
     co_await NextFrame{};
@@ -257,4 +268,32 @@ TEST_F(RoutineTest, AWaitStartedInAnyPhaseEndsOnTime) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ended - made->began, 6);
   }
+}
+
+// Routines come and go by the hundred while others wait, so the list of them is compacted many times meanwhile:
+// the waiting ones resume in the same frames and the same order as with nothing else running.
+TEST(Routines, WaitsAndOrderSurviveManyRoutinesComingAndGoing) {
+  auto play = [](bool churn) {
+    TestWorld world;
+    Runner* runner = world.Make("runner")->AddComponent<Runner>();
+    Runner* others = world.Make("others")->AddComponent<Runner>();
+    // Started first and ended soon, so that the waiting ones move down the list.
+    if (churn)
+      for (int i = 0; i < 20; ++i) others->StartCoroutine(others->Frames(1));
+    runner->StartCoroutine(runner->Named("a", 0.5f, 3));
+    runner->StartCoroutine(runner->Named("b", 0, 25));
+    runner->StartCoroutine(runner->Named("c", 0.25f, 3));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (churn)
+        for (int i = 0; i < 3 + frame % 20; ++i) others->StartCoroutine(others->Frames(1 + i % 3));
+      world.Step();
+      for (const std::string& s : runner->steps) seen.push_back(std::to_string(frame) + " " + s);
+      runner->steps.clear();
+    }
+    return seen;
+  };
+  const std::vector<std::string> alone = play(false);
+  ASSERT_FALSE(alone.empty());
+  EXPECT_EQ(play(true), alone);
 }
