@@ -56,7 +56,14 @@ bool Transform::IsIdentityByValue() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-  localPosition = AncestorsPassThrough() ? world : parent_->InverseTransformPoint(world);
+  // Up through the pass-through containers to the first ancestor that moves points, and back from there.
+  const Transform* mover = parent_;
+  while (mover && mover->IsIdentity()) mover = mover->parent_;
+  if (!mover) {
+    localPosition = world;
+    return;
+  }
+  localPosition = mover->FromParent(mover->parent_ ? mover->parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::worldRotation() const {
@@ -126,7 +133,10 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  if (IsIdentity()) return inParent;
+  return IsIdentity() ? inParent : FromParent(inParent);
+}
+
+Vector3 Transform::FromParent(const Vector3& inParent) const {
   const Vector3 offset = inParent - localPosition;
   const Vector3 unrotated = PassesUnturned(localRotation, offset) ? offset : glm::inverse(localRotation) * offset;
   auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };

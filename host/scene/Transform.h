@@ -112,6 +112,9 @@ class Transform {
   }
   // Works out the map again, the ancestors' first where they moved.
   void Rebuild() const;
+  // A point in the parent's space into this transform's own, by its local values (for one that is not
+  // pass-through).
+  Vector3 FromParent(const Vector3& inParent) const;
   // The world turn from the cache, for a transform under a parent that turns or moves.
   Quaternion worldRotation() const;
   friend class GameObject;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "host/time/Random.h"
 #include "tests/support/TestWorld.h"
@@ -123,6 +124,32 @@ TEST(Transform, UnturnedMovesAndInverseMapsGiveTheRotationMathsBits) {
         const Vector3 back = t.InverseTransformPoint(d);
         EXPECT_TRUE(same(back, unrotated / Vector3(1))) << q.x << " " << from.x << " " << d.x << " " << d.y;
       }
+}
+
+TEST(Transform, SetPositionMapsThroughContainersAndMovedParentsAlike) {
+  // Placing an object skips the containers at the origin on its way up; it must land where the whole inverse
+  // map puts it, whatever mix of the two lies above.
+  const std::vector<std::vector<bool>> chains = {
+      {}, {true}, {false}, {false, true}, {true, false}, {true, false, true}};
+  for (const std::vector<bool>& moved : chains) {
+    TestWorld w;
+    Transform* parent = nullptr;
+    for (bool m : moved) {
+      Transform& t = w.Make("level", parent)->transform;
+      if (m) {
+        t.localPosition = {3, -1, 2};
+        t.localRotation = Math::Euler(0, 40, 10);
+        t.localScale = {2, 2, 0.5f};
+      }
+      parent = &t;
+    }
+    Transform& child = w.Make("child", parent)->transform;
+    const Vector3 target(5, 1, -7);
+    child.SetPosition(target);
+    const Vector3 want = parent ? parent->InverseTransformPoint(target) : target;
+    EXPECT_EQ(std::memcmp(&child.localPosition, &want, sizeof(Vector3)), 0) << moved.size();
+    ExpectNear(child.position(), target, 1e-4f);
+  }
 }
 
 TEST(Transform, FindAndComponentSearchFollowTheHierarchy) {
