@@ -111,9 +111,11 @@ void Animator::Advance(std::size_t index, double dt) {
   const bool fresh = p.fresh;
   const std::uint32_t generation = p.generation;
   p.fresh = false;
-  p.time = loop ? std::fmod(to, length) : to;
+  // Inside the first pass, the common case, the wrap leaves the time as it is and the pass is the first.
+  const bool wraps = loop && to >= length;
+  p.time = wraps ? std::fmod(to, length) : to;
 
-  const int lastPass = loop ? static_cast<int>(std::floor(to / length)) : 0;
+  const int lastPass = wraps ? static_cast<int>(std::floor(to / length)) : 0;
   for (int pass = std::max(0, lastPass - kMaxPassesPerFrame); pass <= lastPass; ++pass) {
     for (std::size_t e = 0; e < clips_[clipIndex].clip.events.size(); ++e) {
       const double at = pass * length + clips_[clipIndex].clip.events[e].time;
