@@ -22,7 +22,7 @@ Engine::Engine(std::uint32_t seed)
       renderWorld(std::make_unique<RenderWorld>()),
       audio(std::make_unique<AudioWorld>()),
       previous_(current_) {
-  current_ = this;
+  MakeCurrent(this);
   all_.reserve(4096);
   pendingStart_.reserve(4096);
   for (HookList* list : {&fixed_, &update_, &late_, &gui_, &focus_})
@@ -32,15 +32,15 @@ Engine::Engine(std::uint32_t seed)
 Engine::~Engine() {
   // Its objects end under it, whichever engine is current meanwhile.
   Engine* const was = current_;
-  current_ = this;
+  MakeCurrent(this);
   scenes.UnloadAll();
   // Engines nest: the one made before this is current again. One that ends before a later one leaves the
   // later one current and drops out of the chain.
   if (was == this) {
-    current_ = previous_;
+    MakeCurrent(previous_);
     return;
   }
-  current_ = was;
+  MakeCurrent(was);
   for (Engine* e = current_; e; e = e->previous_)
     if (e->previous_ == this) {
       e->previous_ = previous_;

@@ -106,4 +106,8 @@ class Engine {
   std::vector<DelayedDestroy> delayed_;
   Engine* previous_ = nullptr;
   static inline Engine* current_ = nullptr;
+  static void MakeCurrent(Engine* e) {
+    current_ = e;
+    TimeState::current = e ? &e->time : nullptr;
+  }
 };

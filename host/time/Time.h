@@ -14,16 +14,19 @@ struct TimeState {
   double fixedAccumulator = 0;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;
+  static inline TimeState* current = nullptr;  // the current engine's (kept by Engine)
 };
 
+// Inline: scripts read the clocks many times a frame.
 namespace Time {
-float deltaTime();
-float unscaledDeltaTime();
-float fixedDeltaTime();
-float timeScale();
+inline const TimeState& Now() { return *TimeState::current; }
+inline float deltaTime() { return Now().inFixedStep ? TimeState::kFixedDelta : Now().deltaTime; }
+inline float unscaledDeltaTime() { return Now().inFixedStep ? TimeState::kFixedDelta : Now().unscaledDeltaTime; }
+inline float fixedDeltaTime() { return TimeState::kFixedDelta; }
+inline float timeScale() { return Now().timeScale; }
 void SetTimeScale(float scale);
-float time();
-float unscaledTime();
-float realtimeSinceStartup();
-std::int64_t frameCount();
+inline float time() { return static_cast<float>(Now().scaledTime); }
+inline float unscaledTime() { return static_cast<float>(Now().unscaledTime); }
+inline float realtimeSinceStartup() { return static_cast<float>(Now().realtime); }
+inline std::int64_t frameCount() { return Now().frameCount; }
 }  // namespace Time

@@ -117,10 +117,14 @@ void TweenEngine::Advance(float dt, float unscaledDt) {
     const double delta = d->realTime ? unscaledDt : dt;
     if (delta > 0) Step(t.slot, delta);
   }
-  std::erase_if(active_, [this](const Ticket& t) {
-    const TweenData* d = Find(t.slot, t.serial);
-    return !d || d->parent != TweenData::kNone;
-  });
+  // Every reader of the list checks its tickets, so ended ones may stay listed a while.
+  if (stale_ * 8 >= active_.size() + 16) {
+    std::erase_if(active_, [this](const Ticket& t) {
+      const TweenData* d = Find(t.slot, t.serial);
+      return !d || d->parent != TweenData::kNone;
+    });
+    stale_ = 0;
+  }
   --busy_;
 }
 
@@ -178,6 +182,7 @@ void TweenEngine::Release(std::uint32_t slot) {
     if (Find(c.slot, c.serial)) Release(c.slot);
   d.Reset();
   free_.push_back(slot);
+  stale_++;
 }
 
 void TweenEngine::OnObjectDestroyed(GameObject* obj) {
@@ -220,6 +225,7 @@ void TweenEngine::Clear() {
   slots_.shrink_to_fit();
   free_ = {};
   active_ = {};
+  stale_ = 0;
   MakeSlots();
 }
 

@@ -72,7 +72,8 @@ class TweenEngine {
 
   std::deque<TweenData> slots_;  // a deque: references stay valid while callbacks create tweens
   std::vector<std::uint32_t> free_;
-  std::vector<Ticket> active_;  // creation order; ended tweens are dropped after each step
+  std::vector<Ticket> active_;  // creation order; ended tweens are dropped once an eighth of the list has ended
+  std::size_t stale_ = 0;       // tickets whose tween ended or joined a sequence since the list was compacted
   int busy_ = 0;                // steps and callbacks under way: the pool must stay put
   std::uint32_t serial_ = 0;    // the last tween's; a slot's handle matches only the tween it was made for
 };

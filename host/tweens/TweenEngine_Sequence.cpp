@@ -33,6 +33,7 @@ bool TweenEngine::Insert(const ::Sequence& seq, double at, const TweenHandle& tw
   at = std::max(at, 0.0) + c->delay;
   c->delay = 0;
   c->parent = seq.slot_;
+  stale_++;  // its ticket: the sequence plays it from now on
   c->parentSerial = s->serial;
   const double length = c->FullDuration();
   s->children.push_back({tween.slot_, tween.serial_, at, length, false});
