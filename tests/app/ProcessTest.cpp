@@ -189,7 +189,7 @@ void ExpectACleanNextStart(const std::filesystem::path& folder) {
 // How long a first start runs on once its store has appeared, in this build on this machine, in microseconds:
 // kills aimed at the store's writes must land within it, and a release build gets there many times sooner than
 // a sanitizer build.
-int MicrosecondsAfterTheStoreAppears() {
+int MicrosecondsAfterOneStoreAppears() {
   TempFolder data;
   Program program(ProgramSetup({"--headless", "--max-frames", "1", "--data-dir", data.Path().string()}));
   std::optional<Clock::time_point> appeared;
@@ -201,6 +201,12 @@ int MicrosecondsAfterTheStoreAppears() {
   EXPECT_EQ(program.Wait(), 0) << program.Err();
   if (!appeared) return 40000;
   return std::max(1000, int(std::chrono::duration_cast<std::chrono::microseconds>(ended - *appeared).count()));
+}
+
+// The shortest of a few: one start slowed by a busy machine would aim most kills past the end of the others.
+int MicrosecondsAfterTheStoreAppears() {
+  return std::min(
+      {MicrosecondsAfterOneStoreAppears(), MicrosecondsAfterOneStoreAppears(), MicrosecondsAfterOneStoreAppears()});
 }
 
 // A first start killed at random moments, most of them while it writes its store: a store is complete or empty.
