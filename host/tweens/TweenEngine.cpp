@@ -43,6 +43,16 @@ Tween TweenEngine::Create(TweenKind kind, float duration, TweenChannel channel) 
   return Tween(slot, d.serial);
 }
 
+std::size_t TweenEngine::BucketOf(const void* p) {
+  // Fibonacci hashing of the address (objects are at least 16 bytes apart), top bits as the bucket.
+  return static_cast<std::size_t>(((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
+void TweenEngine::Tally(const Ticket& t, int by) {
+  if (t.target) named_[BucketOf(t.target)] += by;
+  if (t.owner && t.owner != t.target) named_[BucketOf(t.owner)] += by;
+}
+
 TweenData* TweenEngine::Find(const TweenHandle& h) { return Find(h.slot_, h.serial_); }
 
 void TweenEngine::SetTarget(const TweenHandle& h, const void* target, GameObject* owner) {
@@ -54,8 +64,10 @@ void TweenEngine::SetTarget(const TweenHandle& h, const void* target, GameObject
   for (std::size_t i = active_.size(); i-- > 0;) {
     Ticket& t = active_[i];
     if (t.slot != h.slot_ || t.serial != h.serial_) continue;
+    Tally(t, -1);
     t.target = target;
     t.owner = owner;
+    Tally(t, +1);
     break;
   }
 }
@@ -121,7 +133,9 @@ void TweenEngine::Advance(float dt, float unscaledDt) {
   if (stale_ * 8 >= active_.size() + 16) {
     std::erase_if(active_, [this](const Ticket& t) {
       const TweenData* d = Find(t.slot, t.serial);
-      return !d || d->parent != TweenData::kNone;
+      const bool drop = !d || d->parent != TweenData::kNone;
+      if (drop) Tally(t, -1);
+      return drop;
     });
     stale_ = 0;
   }
@@ -197,6 +211,7 @@ void TweenEngine::OnObjectDestroyed(GameObject* obj) {
 
 int TweenEngine::ForTarget(const void* target, TargetOp op) {
   int count = 0;
+  if (target && named_[BucketOf(target)] == 0) return 0;
   // Tweens that callbacks create meanwhile are left alone: the size is taken first.
   const std::size_t n = active_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -226,6 +241,7 @@ void TweenEngine::Clear() {
   free_ = {};
   active_ = {};
   stale_ = 0;
+  named_ = {};
   MakeSlots();
 }
 

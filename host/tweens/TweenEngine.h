@@ -1,6 +1,7 @@
 #pragma once
 // Advances every tween of the game. Tweens live in a pool of slots that are reused, so steady play allocates
 // nothing; handles carry the slot and a serial number that is never reused, so old handles stay harmless.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -74,6 +75,12 @@ class TweenEngine {
   std::vector<std::uint32_t> free_;
   std::vector<Ticket> active_;  // creation order; ended tweens are dropped once an eighth of the list has ended
   std::size_t stale_ = 0;       // tickets whose tween ended or joined a sequence since the list was compacted
-  int busy_ = 0;                // steps and callbacks under way: the pool must stay put
-  std::uint32_t serial_ = 0;    // the last tween's; a slot's handle matches only the tween it was made for
+  // Listed tickets naming a pointer (as target or owner) per bucket of the pointer: a search for one that no
+  // ticket names, as most searches are, ends at once. Only ever skips searches that would find nothing.
+  static constexpr std::size_t kBuckets = 1024;
+  std::array<std::uint32_t, kBuckets> named_{};
+  static std::size_t BucketOf(const void* p);
+  void Tally(const Ticket& t, int by);
+  int busy_ = 0;              // steps and callbacks under way: the pool must stay put
+  std::uint32_t serial_ = 0;  // the last tween's; a slot's handle matches only the tween it was made for
 };

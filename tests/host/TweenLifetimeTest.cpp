@@ -122,3 +122,27 @@ TEST(TweenLifetime, ATargetSetOrChangedAfterLaterTweensWereMadeIsTheOneSearchesF
   EXPECT_FALSE(older.IsActive());
   EXPECT_TRUE(newer.IsActive());
 }
+
+// Searches by target skip targets no listed tween names: that must hold while hundreds of short tweens on
+// other targets come and go around a long one, and when a tween is given another target later.
+TEST(TweenLifetime, SearchesFindTheirTweensWhileManyOthersComeAndGo) {
+  TestWorld w;
+  GameObject* kept = w.Make("kept");
+  GameObject* moved = w.Make("moved");
+  std::vector<GameObject*> others;
+  for (int i = 0; i < 20; ++i) others.push_back(w.Make("other"));
+  const Tween longOne = LocalMoveXTo(&kept->transform, 5, 10);
+  const Tween retargeted = LocalMoveYTo(&kept->transform, 5, 10).SetTarget(moved);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int i = 0; i < 5 + frame % 7; ++i) LocalMoveZTo(&others[(frame + i) % others.size()]->transform, 1, 0.05f);
+    w.Step();
+  }
+  EXPECT_TRUE(Tweens::IsTweening(&kept->transform));
+  EXPECT_TRUE(Tweens::IsTweening(kept)) << "by its owner";
+  EXPECT_TRUE(Tweens::IsTweening(moved)) << "by the target it was given later";
+  EXPECT_EQ(Tweens::Kill(&kept->transform), 1);
+  EXPECT_EQ(Tweens::Kill(moved), 1);
+  EXPECT_FALSE(longOne.IsActive());
+  EXPECT_FALSE(retargeted.IsActive());
+  EXPECT_FALSE(Tweens::IsTweening(kept));
+}
