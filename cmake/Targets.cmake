@@ -39,7 +39,8 @@ function(slashbound_test_suite area)
   # Every source sees the vector printers: a printer seen by only some of them would give the binary two
   # different instances of gtest's printing templates.
   target_compile_options(test_${area} PRIVATE ${SLASHBOUND_WARNINGS} -include ${CMAKE_SOURCE_DIR}/tests/support/Printers.h)
-  target_link_libraries(test_${area} PRIVATE sb_test_support ${ARGN} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${area}."
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;SLASHBOUND_REPORTING_ACCESS_URL=off")
+  # The support library's main sets the environment every test runs under (test discovery passes only one
+  # variable through a test's properties).
+  target_link_libraries(test_${area} PRIVATE sb_test_support ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${area}.")
 endfunction()
