@@ -49,8 +49,9 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(float realDelta) {
-  // 1. Input: this frame's pointer edges, then the UI takes the presses that land on it.
+  // 1. Input: this frame's pointer and control edges, then the UI takes the presses that land on it.
   pointer.Poll();
+  controls.Poll();
   ui->Process(pointer, screen);
   // 2. Clocks: real time clamped, then scaled.
   time.frameCount++;

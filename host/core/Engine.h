@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/haptics/Haptics.h"
+#include "host/input/Controls.h"
 #include "host/input/Pointer.h"
 #include "host/input/Screen.h"
 #include "host/routines/RoutineScheduler.h"
@@ -44,6 +45,7 @@ class Engine {
   TimeState time;
   RandomGenerator random;
   Pointer pointer;
+  Controls controls;
   ScreenState screen;
   RoutineScheduler routines;
   SceneRegistry scenes;
