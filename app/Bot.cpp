@@ -13,6 +13,7 @@
 #include "enemies/AI.h"
 #include "enemies/markings/EnemyCircleAttack.h"
 #include "host/core/Engine.h"
+#include "host/navigation/Navigation.h"
 #include "host/physics/SphereCollider.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
@@ -39,6 +40,9 @@ constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
 constexpr int kReadFrames = 30;
+// A walk's corner this close counts as passed; the one after it is run to.
+constexpr float kCornerReached = 0.3f;
+constexpr int kRouteCorners = 4;
 
 // In the lobby a player buys what the purse allows, attack first, then health, then SP, before starting.
 constexpr std::string_view kShopOrder[] = {"AttackUpgradeBtn", "HPUpgradeBtn", "SPUpgradeBtn"};
@@ -188,6 +192,16 @@ GameObject* Bot::NearestEnemy(const Vector3& hero, float& distance) const {
   return best;
 }
 
+Vector3 Bot::WayTo(Engine& engine, const Vector3& hero, const Vector3& goal) {
+  Vector2 corners[kRouteCorners];
+  const int n = engine.navigation ? engine.navigation->Route(hero, goal, corners, kRouteCorners) : 0;
+  // The walk's end is only the walkable spot nearest the goal: past the last turn, run at the goal itself.
+  for (int i = 0; i + 1 < n; ++i)
+    if (glm::distance(corners[i], Flat(hero)) > kCornerReached)
+      return {corners[i].x - hero.x, 0, corners[i].y - hero.z};
+  return goal - hero;
+}
+
 void Bot::Hold(bool pressed, Vector2 screen) {
   pressed_ = pressed;
   at_ = screen;
@@ -279,7 +293,7 @@ void Bot::Decide(Engine& engine) {
     Hold(true, touchDown_);
     return;
   }
-  Vector3 towards = target->transform.position() - at;
+  Vector3 towards = WayTo(engine, at, target->transform.position());
   // A player who runs into a block steps around it: if a second of running got nowhere, go sideways a while.
   if (detourFrames_ > 0) {
     --detourFrames_;

@@ -29,6 +29,9 @@ class Bot {
   // on to the wall) sideways.
   void DodgeBossMarkings(const Vector3& hero, Vector2& away) const;
   GameObject* NearestEnemy(const Vector3& hero, float& distance) const;
+  // Which way to run to reach a point: to the next corner of the walk around walls and blocks (as the arena
+  // shows them), straight at it once no corner is left.
+  static Vector3 WayTo(Engine& engine, const Vector3& hero, const Vector3& goal);
   void Tap(Vector2 screen);
   void Steer(Engine& engine, const Vector3& worldDirection);
   void Lift();

@@ -48,6 +48,10 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "slashbound: --audio-out records a headless run; add --headless\n");
     return kBadInput;
   }
+  if (!options->report.empty() && !options->headless) {
+    std::fprintf(stderr, "slashbound: --report records a headless run; add --headless\n");
+    return kBadInput;
+  }
   if (!options->scene.empty() && !SceneExists(options->scene)) {
     std::fprintf(stderr, "slashbound: no scene named \"%s\"\n", options->scene.c_str());
     return kBadInput;

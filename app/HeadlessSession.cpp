@@ -30,6 +30,15 @@ HeadlessSession::HeadlessSession(const Options& options)
     // Made before the first frame, so that no frame stalls the recording.
     AudioClips::SynthesiseAll();
   }
+  if (!options.report.empty()) {
+    std::string error;
+    if (!balance_.Open(options.report, error)) {
+      Log::Line("slashbound: " + error);
+      ok_ = false;
+      return;
+    }
+    monitor_.OnAttempt([this](const StageAttempt& attempt) { balance_.Write(attempt); });
+  }
   SceneManager::LoadScene(first_);
   if (options.autoplay) bot_.emplace(options.seed);
 }
@@ -46,9 +55,16 @@ void HeadlessSession::Advance() {
 }
 
 bool HeadlessSession::Finish() {
-  if (!audio_) return true;
+  monitor_.EndRun();
+  bool ok = true;
   std::string error;
-  if (audio_->Close(error)) return true;
-  Log::Line("slashbound: " + error);
-  return false;
+  if (!balance_.Close(error)) {
+    Log::Line("slashbound: " + error);
+    ok = false;
+  }
+  if (audio_ && !audio_->Close(error)) {
+    Log::Line("slashbound: " + error);
+    ok = false;
+  }
+  return ok;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BalanceReport.h"
 #include "app/Bot.h"
 #include "app/Options.h"
 #include "app/RunMonitor.h"
@@ -22,7 +23,7 @@ class HeadlessSession {
 
   // False when the first scene does not exist or the sound file cannot be made (the reason is logged).
   bool ok() const { return ok_; }
-  // Finishes the sound file; false (logged) when it could not be written completely.
+  // Ends the run: finishes the report and the sound file; false (logged) when one was not written completely.
   bool Finish();
   const std::string& firstScene() const { return first_; }
   // One frame: the bot's finger, the engine's frame, the monitor's look.
@@ -37,6 +38,7 @@ class HeadlessSession {
   std::optional<Bot> bot_;
   RunMonitor monitor_;
   std::optional<AudioCapture> audio_;
+  BalanceReport balance_;
   std::string first_;
   bool ok_ = false;
 };

@@ -35,7 +35,8 @@ const char* UsageText() {
          "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
          "  --frames N          frames to render before the screenshot\n"
          "  --show-fps          show the frame time and rate at the top left of the window\n"
-         "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n";
+         "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n"
+         "  --report FILE.csv   with --headless: write a row per stage attempt (stage, result, kills, coins, levels)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -82,6 +83,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--audio-out") {
       ok = value(v) && !v.empty();
       o.audioOut = v;
+    } else if (a == "--report") {
+      ok = value(v) && !v.empty();
+      o.report = v;
     } else if (a == "--frames") {
       ok = value(v) && ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
     } else {

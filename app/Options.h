@@ -19,6 +19,7 @@ struct Options {
   int screenshotFrames = 30;
   bool showFps = false;  // the window shows the frame time at its top left
   std::string audioOut;  // headless: the sound a device would play, as a WAV file
+  std::string report;    // headless: one CSV row per stage attempt
 };
 
 // Parses argv; on a bad argument returns nothing and fills error.

@@ -33,6 +33,8 @@ void RunMonitor::Observe(Engine& engine) {
     if (!started_) lastProgress_ = now;
     // The next battle's controller may be given this one's address.
     lastBattle_ = nullptr;
+    if (inAttempt_)
+      EndAttempt(report_.stagesWon > atStart_.stagesWon ? StageAttempt::Outcome::Won : StageAttempt::Outcome::Lost);
   } else {
     if (!started_) {
       started_ = true;
@@ -61,6 +63,7 @@ void RunMonitor::Observe(Engine& engine) {
     if (gm != lastBattle_) {
       lastBattle_ = gm;
       lastEnemyCount_ = gm->EnemyCount;
+      BeginAttempt();
     }
     if (gm->EnemyCount < lastEnemyCount_) {
       report_.kills += lastEnemyCount_ - gm->EnemyCount;
@@ -78,6 +81,36 @@ void RunMonitor::Observe(Engine& engine) {
     report_.stuck = true;
     report_.stuckWhere = DescribeState(engine);
   }
+}
+
+void RunMonitor::BeginAttempt() {
+  atStart_ = report_;
+  attempt_ = {};
+  attempt_.stage = report_.stage;
+  attempt_.coinsSpent = report_.coinsSpent - spentBefore_;
+  spentBefore_ = report_.coinsSpent;
+  attempt_.attackLevel = report_.attackLevel;
+  attempt_.hpLevel = report_.hpLevel;
+  attempt_.spLevel = report_.spLevel;
+  inAttempt_ = true;
+}
+
+void RunMonitor::EndAttempt(StageAttempt::Outcome outcome) {
+  inAttempt_ = false;
+  // A won stage has moved the stage number on: the attempt keeps the one it was fought at.
+  attempt_.smallReached = report_.stagesWon > atStart_.stagesWon ? 4 : report_.smallStage;
+  attempt_.outcome = outcome;
+  attempt_.deaths = report_.heroDeaths - atStart_.heroDeaths;
+  attempt_.kills = report_.kills - atStart_.kills;
+  attempt_.coinsEarned = report_.coinsEarned - atStart_.coinsEarned;
+  attempt_.seconds = report_.simulatedSeconds - atStart_.simulatedSeconds;
+  attempt_.runSeconds = report_.simulatedSeconds;
+  if (onAttempt_) onAttempt_(attempt_);
+}
+
+void RunMonitor::EndRun() {
+  if (inAttempt_)
+    EndAttempt(report_.stagesWon > atStart_.stagesWon ? StageAttempt::Outcome::Won : StageAttempt::Outcome::Unfinished);
 }
 
 std::string RunMonitor::DescribeState(Engine& engine) const {

@@ -13,6 +13,9 @@ namespace {
 constexpr int kSearchNodes = 2048;
 // Full replans are the expensive part of a chase; a frame spends at most this many.
 constexpr int kReplansPerFrame = 4;
+constexpr int kMaxRoutePolys = 256;
+constexpr int kMaxRouteCorners = 16;
+constexpr float kRouteExtents[3] = {2, 4, 2};
 }  // namespace
 
 void Navigation::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -53,6 +56,31 @@ void Navigation::Advance(float dt) {
   for (const NavMeshObstacle* o : obstacles_) footprints_.push_back({o->floorCentre(), o->floorRadius()});
   int replans = kReplansPerFrame;
   for (NavMeshAgent* a : agents_) a->Advance(*this, dt, replans);
+}
+
+int Navigation::Route(const Vector3& from, const Vector3& to, Vector2* corners, int max) {
+  if (!mesh_ || max <= 0) return 0;
+  const float a[3] = {from.x, floorHeight_, from.z};
+  const float b[3] = {to.x, floorHeight_, to.z};
+  dtPolyRef start = 0, end = 0;
+  float startPos[3], endPos[3];
+  // Success can come with no polygon: check the references.
+  if (dtStatusFailed(query_->findNearestPoly(a, kRouteExtents, filter_.get(), &start, startPos)) || !start) return 0;
+  if (dtStatusFailed(query_->findNearestPoly(b, kRouteExtents, filter_.get(), &end, endPos)) || !end) return 0;
+  dtPolyRef path[kMaxRoutePolys];
+  int count = 0;
+  query_->findPath(start, end, startPos, endPos, filter_.get(), path, &count, kMaxRoutePolys);
+  if (count == 0) return 0;
+  // A partial path ends as near the end as the mesh allows.
+  if (path[count - 1] != end) query_->closestPointOnPoly(path[count - 1], endPos, endPos, nullptr);
+  float points[(kMaxRouteCorners + 1) * 3];
+  int n = 0;
+  query_->findStraightPath(startPos, endPos, path, count, points, nullptr, nullptr, &n,
+                           std::min(max + 1, kMaxRouteCorners + 1));
+  // The first point is the start itself.
+  const int found = std::max(n - 1, 0);
+  for (int i = 0; i < found; ++i) corners[i] = {points[(i + 1) * 3], points[(i + 1) * 3 + 2]};
+  return found;
 }
 
 void Navigation::Add(NavMeshAgent& agent) {

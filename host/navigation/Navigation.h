@@ -36,6 +36,11 @@ class Navigation {
   void Add(NavMeshObstacle& obstacle);
   void Remove(NavMeshObstacle& obstacle);
 
+  // The corners of the shortest walk over the mesh between the walkable spots nearest to two points, the start
+  // left out and the walk's end last; at most max of them (the first ones). 0 without a mesh or when either point
+  // is far off it.
+  int Route(const Vector3& from, const Vector3& to, Vector2* corners, int max);
+
   bool hasMesh() const { return mesh_ != nullptr; }
   dtNavMeshQuery& query() { return *query_; }
   const dtQueryFilter& filter() const { return *filter_; }

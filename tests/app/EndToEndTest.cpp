@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/HeadlessSession.h"
 #include "battle/GameManager.h"
@@ -38,6 +42,18 @@ class EndToEnd : public ::testing::Test {
   }
   TempFolder data;
 };
+
+// The balance report's lines, each split at its commas.
+std::vector<std::vector<std::string>> CsvRows(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string>& row = rows.emplace_back();
+    std::stringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) row.push_back(field);
+  }
+  return rows;
+}
 
 // Straight into the battle, with the purse and levels as saved.
 Options Autoplay(std::uint32_t seed) {
@@ -162,7 +178,9 @@ TEST_F(EndToEnd, TheBotOpensThreeBoxesAfterTheBossAndReturnsToTheLobby) {
   saves.SetInt("AttackLevel", 4);
   saves.SetInt("HPLevel", 4);
   saves.SetInt("TutoCount", 3);
-  HeadlessSession session(Autoplay(1));
+  Options o = Autoplay(1);
+  o.report = (data.Path() / "report.csv").string();
+  HeadlessSession session(o);
   int opened = 0;
   for (int f = 0; f < 60 * 60 * 15 && SceneManager::ActiveSceneName() != "Lobby"; ++f) {
     session.Advance();
@@ -176,4 +194,66 @@ TEST_F(EndToEnd, TheBotOpensThreeBoxesAfterTheBossAndReturnsToTheLobby) {
   const int kills = (5 + 6 + 7) * 10;
   EXPECT_GT(saves.GetInt("Money", -1), 10 + 2 * kills);
   EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
+  // The report's row is out as soon as the battle is left: the stage it was fought at, all four small stages.
+  const auto rows = CsvRows(o.report);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][0] + "," + rows[1][1] + "," + rows[1][2] + "," + rows[1][3] + "," + rows[1][4], "1,4,won,0,18");
+  EXPECT_EQ(std::stoll(rows[1][5]), session.report().coinsEarned);
+  EXPECT_EQ(rows[1][7] + "," + rows[1][8] + "," + rows[1][9], "5,5,1") << "the levels as the game shows them";
+}
+
+// The report of a run that starts at the splash: a lost attempt after the lobby's first purchase, then the next
+// attempt, cut short by the end of the run, as it stood.
+TEST_F(EndToEnd, TheReportHasARowPerAttemptWrittenAsEachEnds) {
+  StoreTable& saves = SaveStore::Default().Saves();
+  saves.SetInt("StageIndex", 40);
+  saves.SetInt("TutoCount", 3);
+  Options o = Autoplay(1);
+  o.scene.clear();
+  o.report = (data.Path() / "report.csv").string();
+  HeadlessSession session(o);
+  ASSERT_TRUE(session.ok());
+  const RunReport& r = session.report();
+  for (int f = 0; f < 60 * 60 * 5 && r.lobbyVisits < 2; ++f) {
+    session.Advance();
+    ASSERT_FALSE(r.stuck) << r.stuckWhere;
+  }
+  ASSERT_EQ(r.lobbyVisits, 2);
+  const long long spentBefore = r.coinsSpent;
+  const auto lost = CsvRows(o.report);
+  ASSERT_EQ(lost.size(), 2u) << "the lost attempt is in the file before the run ends";
+  for (int f = 0; f < 60 * 60 && !GameManager::instance; ++f) session.Advance();
+  ASSERT_NE(GameManager::instance, nullptr);
+  for (int f = 0; f < 120; ++f) session.Advance();
+  ASSERT_TRUE(session.Finish());
+
+  const auto rows = CsvRows(o.report);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"stage", "small_stage", "result", "deaths", "kills", "coins_earned",
+                                               "coins_spent", "attack_level", "health_level", "sp_level", "seconds",
+                                               "run_seconds", "rss_kib", "peak_rss_kib"}));
+  EXPECT_EQ(rows[1], lost[1]);
+  const struct {
+    const char* result;
+    int deaths;
+    long long spent;  // in the lobby before the attempt
+  } expected[] = {{"lost", 1, 10}, {"unfinished", 0, r.coinsSpent - 10}};
+  double runSeconds = 0;
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string>& row = rows[i + 1];
+    ASSERT_EQ(row.size(), rows[0].size());
+    EXPECT_EQ(row[0], "41");
+    EXPECT_EQ(row[2], expected[i].result);
+    EXPECT_EQ(std::stoi(row[3]), expected[i].deaths);
+    EXPECT_EQ(std::stoll(row[6]), expected[i].spent);
+    EXPECT_GT(std::stod(row[10]), 0);
+    EXPECT_GT(std::stod(row[11]), runSeconds) << "the run's time goes on from row to row";
+    runSeconds = std::stod(row[11]);
+    EXPECT_GT(std::stoll(row[12]), 0);
+    EXPECT_GE(std::stoll(row[13]), std::stoll(row[12])) << "the peak is at least what is held";
+  }
+  EXPECT_EQ(spentBefore, 10) << "the first purse buys one attack level";
+  EXPECT_EQ(rows[1][7], "2");
+  EXPECT_NEAR(runSeconds, r.simulatedSeconds, 0.05) << "the unfinished attempt is told as the run ends";
 }

@@ -51,6 +51,13 @@ const BadInput kBadInputs[] = {
     {"UnknownSceneInTheWindow", {"--scene", "nosuch"}, "slashbound: no scene named \"nosuch\""},
     {"UnknownOption", {"--headless", "--bogus"}, "slashbound: unknown option --bogus"},
     {"ScreenshotHeadless", {"--headless", "--screenshot", "x.png"}, "slashbound: --screenshot draws in a window"},
+    {"ReportInTheWindow", {"--report", "x.csv"}, "slashbound: --report records a headless run; add --headless"},
+    {"ReportInAMissingFolder",
+     {"--headless", "--report", "/nonexistent/r.csv"},
+     "slashbound: cannot write the report /nonexistent/r.csv (No such file or directory)"},
+    {"ReportToAFullDisk",
+     {"--headless", "--report", "/dev/full"},
+     "slashbound: cannot write the report /dev/full (No space left on device)"},
 };
 
 class BadCommandLine : public testing::TestWithParam<BadInput> {};

@@ -6,6 +6,7 @@
 #include "host/navigation/NavMesh.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshObstacle.h"
+#include "host/navigation/Navigation.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
@@ -169,4 +170,41 @@ TEST_F(NavigationTest, BuildWithNothingWalkableIsRefusedAndKeepsTheOldMesh) {
   EXPECT_EQ(lines[0], "navigation mesh not built: the floor rectangle is empty");
   EXPECT_EQ(lines[1], "navigation mesh not built: nothing walkable is left");
   EXPECT_TRUE(Arrives(agent, 300));
+}
+
+TEST_F(NavigationTest, RouteTurnsRoundBlocksAndEndsAtTheNearestWalkableSpot) {
+  Navigation& nav = *world.engine().navigation;
+  Vector2 corners[8];
+  EXPECT_EQ(nav.Route({-6, 0, 0}, {6, 0, 0}, corners, 8), 0) << "no mesh yet";
+  const FloorShape block = Wall({0, 0, 0}, {2, 2, 14})->GetComponent<BoxCollider>()->floorShape();
+  ASSERT_TRUE(Build());
+  const struct {
+    const char* what;
+    Vector3 from, to;
+    int max;
+    int minCorners, maxCorners;
+    Vector2 end;  // where the last corner lies when the whole walk is given
+  } cases[] = {
+      {"round the block", {-6, 0, 0}, {6, 0, 0}, 8, 3, 5, {6, 0}},
+      {"only the first corners", {-6, 0, 0}, {6, 0, 0}, 1, 1, 1, {0, 0}},
+      {"in plain view", {-6, 0, 8.5f}, {6, 0, 8.5f}, 8, 1, 1, {6, 8.5f}},
+      {"goal inside the block", {-6, 0, 0}, {-0.5f, 0, 0}, 8, 1, 1, {-1.5f, 0}},
+      {"goal outside the arena", {-6, 0, 0}, {40, 0, 0}, 8, 0, 0, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = nav.Route(c.from, c.to, corners, c.max);
+    EXPECT_GE(n, c.minCorners);
+    EXPECT_LE(n, c.maxCorners);
+    if (n == 0) continue;
+    // Every leg keeps clear of the block.
+    Vector2 at = Flat(c.from);
+    for (int i = 0; i < n; ++i) {
+      for (float t = 0; t <= 1; t += 0.05f) EXPECT_GT(block.DistanceTo(glm::mix(at, corners[i], t)), 0.3f) << i;
+      at = corners[i];
+    }
+    if (n < c.max) {
+      EXPECT_LT(glm::distance(corners[n - 1], c.end), 0.35f);
+    }
+  }
 }
