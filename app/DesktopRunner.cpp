@@ -14,6 +14,7 @@
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
 #include "app/Window.h"
+#include "app/WindowSize.h"
 #include "battle/frame_count.h"
 #include "content/GameScenes.h"
 #include "host/ads/SimulatedAdNetwork.h"
@@ -22,6 +23,7 @@
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
+#include "host/storage/SaveStore.h"
 #include "host/ui/UiSystem.h"
 #include "render/Renderer.h"
 #include "reporting/Tallyrun.h"
@@ -48,9 +50,13 @@ int RunDesktop(const Options& options) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!screenshot && (driver == "offscreen" || driver == "dummy"))
     return Fail("no display to show the window on; `slashbound --headless --autoplay` plays the demo without one");
+  // Controllers plugged in now arrive as events of their own, like any plugged in later.
+  if (!screenshot && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Line(std::string("slashbound: no game controllers (") + SDL_GetError() + "); keyboard and mouse only");
   std::string error;
   Window window;
-  if (!window.Open("Slashbound", options.windowWidth, options.windowHeight, screenshot, error)) return Fail(error);
+  const WindowSize::Size size = WindowSize::Pick(options, SaveStore::Default().Preferences());
+  if (!window.Open("Slashbound", size.width, size.height, screenshot, error)) return Fail(error);
   Renderer renderer;
   if (!renderer.Init()) return Fail("the OpenGL renderer does not start");
   std::unique_ptr<OffscreenTarget> target;
@@ -121,5 +127,8 @@ int RunDesktop(const Options& options) {
     const double rest = clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks);
     if (rest > 0) SDL_Delay(Uint32(std::lround(rest * 1000.0)));
   }
+  WindowSize::Size windowed;
+  window.WindowedSize(windowed.width, windowed.height);
+  WindowSize::Keep(options, SaveStore::Default().Preferences(), windowed);
   return 0;
 }

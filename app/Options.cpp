@@ -15,10 +15,13 @@ bool ParseNumber(std::string_view text, T& out) {
 bool ParseSize(std::string_view text, int& w, int& h) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
-         h <= 8192;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && IsWindowSize(w, h);
 }
 }  // namespace
+
+bool IsWindowSize(std::int64_t width, std::int64_t height) {
+  return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
 
 const char* UsageText() {
   return "usage: slashbound [options]\n"
@@ -31,7 +34,7 @@ const char* UsageText() {
          "  --seed N            seed of the game's random generator (default 1)\n"
          "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/slashbound)\n"
          "  --scene NAME        open this scene first\n"
-         "  --window WxH        window size in pixels (default 540x960)\n"
+         "  --window WxH        window size in pixels (default: the last window's, else 540x960)\n"
          "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
          "  --frames N          frames to render before the screenshot\n"
          "  --show-fps          show the frame time and rate at the top left of the window\n"
@@ -74,7 +77,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       ok = value(v) && !v.empty();
       o.scene = v;
     } else if (a == "--window") {
-      ok = value(v) && ParseSize(v, o.windowWidth, o.windowHeight);
+      ok = o.windowGiven = value(v) && ParseSize(v, o.windowWidth, o.windowHeight);
     } else if (a == "--screenshot") {
       ok = value(v) && !v.empty();
       o.screenshot = v;

@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;
   std::string scene;
   int windowWidth = 540, windowHeight = 960;
+  bool windowGiven = false;  // --window was on the command line
   std::string screenshot;
   int screenshotFrames = 30;
   bool showFps = false;  // the window shows the frame time at its top left
@@ -25,3 +26,5 @@ struct Options {
 // Parses argv; on a bad argument returns nothing and fills error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
+// Sizes a window may be given, from the command line or the preferences.
+bool IsWindowSize(std::int64_t width, std::int64_t height);

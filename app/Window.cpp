@@ -10,7 +10,9 @@
 #include <link.h>
 #endif
 
+#include "app/ControlMapping.h"
 #include "host/core/Engine.h"
+#include "host/log/Log.h"
 
 namespace {
 // The shared objects loaded now, by path.
@@ -39,7 +41,10 @@ void KeepLoaded([[maybe_unused]] const std::set<std::string>& before) {
 }
 }  // namespace
 
+Window::Window() : controls_(std::make_unique<ControlMapping>()) {}
+
 Window::~Window() {
+  controls_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -68,6 +73,7 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
     return false;
   }
   KeepLoaded(loadedBefore);
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   // The frame loop keeps its own 60 frames per second; no waiting on the display.
   SDL_GL_SetSwapInterval(0);
   return true;
@@ -92,11 +98,9 @@ bool Window::PumpEvents(Engine& engine) {
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (controls_->Handle(e, engine.controls) == ControlMapping::Request::ToggleFullscreen) ToggleFullscreen();
     switch (e.type) {
       case SDL_QUIT: open = false; break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE) open = false;
-        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           pressed_ = downThisPump = true;
@@ -117,13 +121,23 @@ bool Window::PumpEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+          SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         break;
       default: break;
     }
   }
   DrawableSize(engine.screen.width, engine.screen.height);
   engine.pointer.SetRaw(pressed_, position_);
+  controls_->Apply(engine.controls);
   return open;
+}
+
+void Window::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Line(std::string("slashbound: fullscreen could not be toggled (") + SDL_GetError() + ")");
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

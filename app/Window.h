@@ -1,16 +1,19 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, and its events turned into the
-// engine's pointer (the left mouse button is the finger), window size and focus.
+// engine's pointer (the left mouse button is the finger) and controls, window size and focus. F11 toggles
+// fullscreen on the desktop's own resolution.
+#include <memory>
 #include <string>
 
 #include "host/core/Math.h"
 
+class ControlMapping;
 class Engine;
 struct SDL_Window;
 
 class Window {
  public:
-  Window() = default;
+  Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -22,13 +25,21 @@ class Window {
   void Swap();
   // The drawing area in pixels (more than the window's size on high-density screens).
   void DrawableSize(int& width, int& height) const;
+  // The window's size, as last seen out of fullscreen.
+  void WindowedSize(int& width, int& height) const {
+    width = windowedWidth_;
+    height = windowedHeight_;
+  }
 
  private:
   Vector2 ToScreen(int x, int y) const;
+  void ToggleFullscreen();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool pressed_ = false;
   bool releaseNextFrame_ = false;
   Vector2 position_{0, 0};
+  int windowedWidth_ = 0, windowedHeight_ = 0;
+  std::unique_ptr<ControlMapping> controls_;
 };

@@ -7,6 +7,7 @@
 #include "host/core/Math.h"
 #include "host/routines/Routine.h"
 #include "host/tweens/Tween.h"
+#include "player/SteeringInput.h"
 
 class Animator;
 class Camera;
@@ -85,7 +86,7 @@ class PlayerMove : public ObjectStatus {
   void Awake() override;
   // The set-up before the first frame: camera, body, waits, joystick at rest, sparkle, lightning.
   void Start() override;
-  // The control step of the finger.
+  // The control step of the finger, or of the keys and sticks.
   void Update() override;
   // Every physics step the body runs at Speed.
   void FixedUpdate() override;
@@ -151,4 +152,5 @@ class PlayerMove : public ObjectStatus {
   void SetMetallic(float value);
   // The zoom-in of the full-charge wind-up; its completion is the release.
   Tween fullChargeZoom_;
+  SteeringInput steering_;
 };

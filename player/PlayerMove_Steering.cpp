@@ -10,6 +10,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
 #include "host/ui/UIParticleRenderer.h"
+#include "host/ui/UiSystem.h"
 #include "player/PlayerMove.h"
 
 namespace {
@@ -31,23 +32,35 @@ void MoveToScreenPoint(GameObject* element, Vector2 screen) {
 }  // namespace
 
 void PlayerMove::Update() {
-  const ::Pointer& finger = Engine::Current().pointer;
-  if (finger.down) {
-    ClickDownPos = ToViewport(camera, finger.position);
-    if (JoyStickBack) MoveToScreenPoint(JoyStickBack, finger.position);
+  const Engine& engine = Engine::Current();
+  const SteeringHold hold = steering_.Read(engine.pointer, engine.controls, engine.ui->controlsTaken());
+  if (hold.down) {
+    if (hold.fromKeys) {
+      JoystickAtRest();
+    } else {
+      ClickDownPos = ToViewport(camera, hold.finger);
+      if (JoyStickBack) MoveToScreenPoint(JoyStickBack, hold.finger);
+    }
     TintJoystick(JoyStickActiveColor);
     if (DirArror) DirArror->SetActive(true);
     CurSP = 0;
     if (ChargeEffect) ChargeEffect->transform.localScale = Vector3(1);
-  } else if (finger.held && !IsGetHit && DirArror && DirArror->activeInHierarchy()) {
-    CurSP += Time::deltaTime();
-    ChargeTierUpdate();
-    ClickCurPos = ToViewport(camera, finger.position);
-    Dir = Vector3(ClickCurPos - ClickDownPos, 0);
-    // Inside the dead zone the hero keeps its last velocity and heading.
+  } else if (hold.held && !IsGetHit && DirArror && DirArror->activeInHierarchy()) {
+    if (hold.charging) {
+      CurSP += Time::deltaTime();
+      ChargeTierUpdate();
+    }
+    if (hold.fromKeys) {
+      Dir = Vector3(hold.steer, 0);
+      if (JoyStick) JoyStick->transform.localPosition = Vector3(hold.steer * kKnobReach, 0);
+    } else {
+      ClickCurPos = ToViewport(camera, hold.finger);
+      Dir = Vector3(ClickCurPos - ClickDownPos, 0);
+    }
+    // Inside the finger's dead zone the hero keeps its last velocity and heading; keys let go stand it still.
     if (glm::length(Dir) > kDeadZone && JoyStick && JoyStickBack) {
       ChangeAnimator(1);
-      MoveToScreenPoint(JoyStick, finger.position);
+      if (!hold.fromKeys) MoveToScreenPoint(JoyStick, hold.finger);
       // Clamped along the knob's own offset, in pixels: the viewport drag is squashed on a tall screen and
       // would turn the hero off the finger.
       const Vector3 reach = JoyStick->transform.localPosition;
@@ -61,8 +74,11 @@ void PlayerMove::Update() {
       Speed = Vector3(dx * MaxSpeed, 0, dz * MaxSpeed);
       if (glm::length(Speed) > MaxSpeed) Speed = glm::normalize(Speed) * MaxSpeed;
       FaceOffset(dx, dz);
+    } else if (hold.fromKeys) {
+      Speed = Vector3(0);
+      ChangeAnimator(2);
     }
-  } else if (finger.up && !IsGetHit) {
+  } else if (hold.up && !IsGetHit) {
     Speed = Vector3(0);
     ChangeAnimator(0);
   } else if (IsGetHit) {
@@ -73,7 +89,7 @@ void PlayerMove::Update() {
     ChangeAnimator(2);
   }
 
-  if (finger.up) {
+  if (hold.release) {
     LockOnTargeting();
     if (CurSP >= Chargetimer2)
       StartCoroutine(MaxSwordEffectCor2());
@@ -87,6 +103,8 @@ void PlayerMove::Update() {
       const Vector3 to = LockOnTarget->transform.position() - transform->position();
       FaceOffset(to.x, to.z);
     }
+  }
+  if (hold.up) {
     JoystickAtRest();
     if (DirArror) DirArror->SetActive(false);
   }

@@ -7,6 +7,7 @@
 
 #include "host/render/ParticleSystem.h"
 #include "host/scene/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -19,6 +20,9 @@
 
 namespace {
 constexpr float kPanelCorner = 36;  // UI units: the corner radius of a large panel
+// The focus ring: the gold of the panels' titles and coins, a little outside the button's edge.
+constexpr Color kFocusGold{1.0f, 0.8f, 0.25f, 1};
+constexpr float kFocusOutset = 14;  // UI units
 
 int Column(TextAnchor a) { return int(a) % 3; }
 int Row(TextAnchor a) { return int(a) / 3; }
@@ -70,6 +74,7 @@ void UiPass::End() {
 void UiPass::Draw(const UiSystem& ui, int width, int height) {
   draws_ = 0;
   Begin(width, height);
+  const GameObject* focused = ui.focused() ? ui.focused()->gameObject : nullptr;
   ui.Walk([&](GameObject& obj, Canvas& canvas) {
     const float scale = canvas.scaleFactor();
     for (const auto& c : obj.components()) {
@@ -81,6 +86,9 @@ void UiPass::Draw(const UiSystem& ui, int width, int height) {
       else if (const auto* particles = dynamic_cast<const UIParticleRenderer*>(c.get()))
         DrawParticles(*particles);
     }
+    // Over the button's face, under its caption and icons.
+    if (&obj == focused)
+      if (const auto* rect = obj.GetComponent<RectTransform>()) AddFocusMark(*rect, scale);
   });
   End();
 }
@@ -177,6 +185,22 @@ void UiPass::AddImage(const Image& image, float canvasScale) {
     q.fillOrigin = image.fillOrigin;
     q.clockwise = image.fillClockwise;
   }
+  AddQuad(q);
+}
+
+void UiPass::AddFocusMark(const RectTransform& rect, float canvasScale) {
+  Vector3 c[4];
+  rect.GetWorldCorners(c);
+  Quad q;
+  for (int i = 0; i < 4; ++i) q.corners[i] = Vector2(c[i]);
+  const Vector2 across = glm::normalize(q.corners[3] - q.corners[0]), up = glm::normalize(q.corners[1] - q.corners[0]);
+  const float out = kFocusOutset * canvasScale;
+  const Vector2 grow[4] = {-across - up, -across + up, across + up, across - up};
+  for (int i = 0; i < 4; ++i) q.corners[i] += grow[i] * out;
+  q.color = kFocusGold;
+  q.shape = int(SpriteShape::Frame);
+  const float w = glm::distance(q.corners[0], q.corners[3]), h = glm::distance(q.corners[0], q.corners[1]);
+  q.radius = std::min(0.25f * std::min(w, h), kPanelCorner * canvasScale + out);
   AddQuad(q);
 }
 

@@ -52,6 +52,8 @@ class UiPass {
   void AddPiece(const Quad& q, const UiBatch::State& state, Vector2 lo, Vector2 hi);
   void AddImage(const Image& image, float canvasScale);
   void AddText(const Text& text, float canvasScale);
+  // The ring round the button the keys would press.
+  void AddFocusMark(const RectTransform& rect, float canvasScale);
   void DrawParticles(const UIParticleRenderer& renderer);
   void Flush();
 

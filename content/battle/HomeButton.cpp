@@ -10,6 +10,8 @@
 void BuildHomeButton(Transform* ui, GameManager& gm) {
   Button* home = Ui::CreateButton(ui, "HomeButton", "", Sprite{SpriteShape::Circle}, Color(0.08f, 0.09f, 0.14f, 0.75f),
                                   Vector2(110), Vector2(0));
+  // The keys steer the hero in the fight; they leave by the pause card instead.
+  home->navigable = false;
   RectTransform* rect = Ui::RectOf(home->gameObject);
   rect->SetAnchor(Vector2(1, 1));
   rect->SetPivot(Vector2(1, 1));

@@ -52,7 +52,7 @@ void Engine::Frame(float realDelta) {
   // 1. Input: this frame's pointer and control edges, then the UI takes the presses that land on it.
   pointer.Poll();
   controls.Poll();
-  ui->Process(pointer, screen);
+  ui->Process(pointer, controls, screen);
   // 2. Clocks: real time clamped, then scaled.
   time.frameCount++;
   time.realtime += realDelta;

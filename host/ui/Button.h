@@ -7,6 +7,9 @@ class Button : public Selectable {
  public:
   UiEvent<> onClick;
 
+  // A click from the keys or a controller.
+  void Submit();
+
  protected:
   void OnPointerUp(bool overThis) override;
 };

@@ -26,7 +26,10 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::OnDestroy() {
-  if (Engine::HasCurrent()) UiSystem::Current().selectables_.Remove(this);
+  if (Engine::HasCurrent()) {
+    UiSystem::Current().selectables_.Remove(this);
+    UiSystem::Current().Forget(this);
+  }
   if (bound_ && bound_->tintSource_ == this) bound_->tintSource_ = nullptr;
   bound_ = nullptr;
 }

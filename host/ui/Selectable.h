@@ -12,6 +12,8 @@ class UiSystem;
 class Selectable : public Component {
  public:
   bool interactable = true;
+  // Reached by the keys and sticks on panels; off for controls the fight keeps on screen.
+  bool navigable = true;
   Graphic* targetGraphic = nullptr;
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

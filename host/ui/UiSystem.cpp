@@ -164,7 +164,7 @@ UiHit UiSystem::Raycast(Vector2 screen) const {
   return hit;
 }
 
-void UiSystem::Process(const Pointer& pointer, const ScreenState& screen) {
+void UiSystem::Process(const Pointer& pointer, const Controls& controls, const ScreenState& screen) {
   labels_.clear();
   Layout(screen);
   if (pointer.down) {
@@ -189,8 +189,10 @@ void UiSystem::Process(const Pointer& pointer, const ScreenState& screen) {
   } else if (!pointer.held) {
     pressTaken_ = false;
   }
+  focus_.Process(*this, pointer, controls);
 }
 
 void UiSystem::Forget(Selectable* s) {
   if (pressed_ == s) pressed_ = nullptr;
+  focus_.Forget(s);
 }

@@ -7,18 +7,23 @@
 //     it belongs to, if that one is interactable, and otherwise just keeps it from what lies under it);
 //     topmost means drawn last: a higher canvas, a later sibling, a deeper child;
 //   - a click is the release of a press over the control that took it;
-//   - the raw pointer stays readable by game code whatever the UI did with it.
+//   - the raw pointer stays readable by game code whatever the UI did with it;
+//   - keyboard and controller players get a focused button (see UiFocus), and while there is one the
+//     controls are the UI's.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "host/core/Math.h"
+#include "host/input/Controls.h"
 #include "host/input/Pointer.h"
 #include "host/input/Screen.h"
 #include "host/render/ComponentList.h"
 #include "host/ui/GUI.h"
 #include "host/ui/Rect.h"
+#include "host/ui/UiFocus.h"
 
+class Button;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -33,8 +38,8 @@ class UiSystem {
  public:
   static UiSystem& Current();
 
-  // Frame step 1, after the pointer poll.
-  void Process(const Pointer& pointer, const ScreenState& screen);
+  // Frame step 1, after the pointer and controls poll.
+  void Process(const Pointer& pointer, const Controls& controls, const ScreenState& screen);
   // Fits every canvas to the window and brings every element's position up to date.
   void Layout(const ScreenState& screen);
   // The object got a new parent while live: its elements lay out again, and elements that waited outside
@@ -48,6 +53,9 @@ class UiSystem {
   bool pressTaken() const { return pressTaken_; }
   // The control holding the current press.
   Selectable* pressed() const { return pressed_; }
+  // The button the keys would press, if any.
+  Button* focused() const { return focus_.focused(); }
+  bool controlsTaken() const { return focused() != nullptr; }
 
   // Root canvases in drawing order (later ones over earlier ones).
   const std::vector<Canvas*>& CanvasesInOrder() const;
@@ -86,6 +94,7 @@ class UiSystem {
   std::uint32_t pass_ = 0;
   Selectable* pressed_ = nullptr;
   bool pressTaken_ = false;
+  UiFocus focus_;
   std::vector<GuiLabel> labels_;
   mutable std::vector<Canvas*> order_;
 };

@@ -1,0 +1,93 @@
+#include "host/ui/UiFocus.h"
+
+#include <cmath>
+
+#include "host/input/Controls.h"
+#include "host/input/Pointer.h"
+#include "host/scene/GameObject.h"
+#include "host/ui/Button.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/UiSystem.h"
+
+namespace {
+// A stick pushed this far counts as a press towards its nearest axis.
+constexpr float kPress = 0.5f;
+// Buttons off the pressed direction are reached only when nothing lies straight that way.
+constexpr float kAcrossWeight = 2;
+
+bool Candidate(const Button* b) { return b && b->navigable && b->IsInteractable(); }
+
+Vector2 Centre(const Button& b) {
+  Vector3 c[4];
+  b.gameObject->GetComponent<RectTransform>()->GetWorldCorners(c);
+  return Vector2(c[0] + c[2]) * 0.5f;
+}
+
+Vector2 OnAxes(Vector2 steer) {
+  if (glm::length(steer) < kPress) return {0, 0};
+  if (std::fabs(steer.x) >= std::fabs(steer.y)) return {steer.x > 0 ? 1.0f : -1.0f, 0};
+  return {0, steer.y > 0 ? 1.0f : -1.0f};
+}
+
+template <class Visit>
+void EachButton(const UiSystem& ui, Visit&& visit) {
+  ui.Walk([&](GameObject& obj, Canvas&) {
+    if (Button* b = obj.GetComponent<Button>(); Candidate(b)) visit(b);
+  });
+}
+}  // namespace
+
+bool UiFocus::Reachable(const UiSystem& ui, Button* button) const {
+  return Candidate(button) && button->gameObject->GetComponent<RectTransform>() &&
+         ui.Raycast(Centre(*button)).selectable == button;
+}
+
+Button* UiFocus::First(const UiSystem& ui) const {
+  Button* first = nullptr;
+  EachButton(ui, [&](Button* b) {
+    if (!first && Reachable(ui, b)) first = b;
+  });
+  return first;
+}
+
+Button* UiFocus::Nearest(const UiSystem& ui, Vector2 direction) const {
+  const Vector2 from = Centre(*focused_);
+  Button* best = nullptr;
+  float bestScore = 0;
+  EachButton(ui, [&](Button* b) {
+    if (b == focused_) return;
+    const Vector2 offset = Centre(*b) - from;
+    const float along = glm::dot(offset, direction);
+    if (along <= 1) return;
+    const float score = along + kAcrossWeight * std::fabs(offset.x * direction.y - offset.y * direction.x);
+    if ((!best || score < bestScore) && Reachable(ui, b)) {
+      best = b;
+      bestScore = score;
+    }
+  });
+  return best;
+}
+
+void UiFocus::Process(const UiSystem& ui, const Pointer& pointer, const Controls& controls) {
+  const Vector2 steer = OnAxes(controls.steer);
+  const bool pressed = steer != lastSteer_ && steer != Vector2(0);
+  lastSteer_ = steer;
+  if (pointer.down) keys_ = false;
+  if (pressed || controls.confirm || controls.chargeDown) keys_ = true;
+  if (!keys_ || pointer.held) {
+    focused_ = nullptr;
+    return;
+  }
+  // The press that shows the focus only shows it.
+  if (!Reachable(ui, focused_)) {
+    focused_ = First(ui);
+    return;
+  }
+  if (pressed)
+    if (Button* next = Nearest(ui, steer)) focused_ = next;
+  if (controls.confirm) focused_->Submit();
+}
+
+void UiFocus::Forget(const Selectable* control) {
+  if (focused_ == control) focused_ = nullptr;
+}
