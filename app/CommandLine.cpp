@@ -44,6 +44,10 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "slashbound: --screenshot draws in a window; leave out --headless\n");
     return kBadInput;
   }
+  if (options->gles && options->headless) {
+    std::fprintf(stderr, "slashbound: --gles chooses how the window draws; leave out --headless\n");
+    return kBadInput;
+  }
   if (!options->audioOut.empty() && !options->headless) {
     std::fprintf(stderr, "slashbound: --audio-out records a headless run; add --headless\n");
     return kBadInput;

@@ -54,7 +54,7 @@ int RunDesktop(const Options& options) {
   if (!screenshot && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Log::Line(std::string("slashbound: no game controllers (") + SDL_GetError() + "); keyboard and mouse only");
   std::string error;
-  Window window;
+  Window window(options.gles ? Window::Api::Es : Window::Api::DesktopGl);
   const WindowSize::Size size = WindowSize::Pick(options, SaveStore::Default().Preferences());
   if (!window.Open("Slashbound", size.width, size.height, screenshot, error)) return Fail(error);
   Renderer renderer;

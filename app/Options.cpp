@@ -38,6 +38,7 @@ const char* UsageText() {
          "  --screenshot FILE   render, save a PNG after --frames N frames (default 30) and quit\n"
          "  --frames N          frames to render before the screenshot\n"
          "  --show-fps          show the frame time and rate at the top left of the window\n"
+         "  --gles              draw through OpenGL ES 3.0, as a phone does, instead of desktop OpenGL 3.3\n"
          "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n"
          "  --report FILE.csv   with --headless: write a row per stage attempt (stage, result, kills, coins, levels)\n";
 }
@@ -83,6 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.screenshot = v;
     } else if (a == "--show-fps") {
       o.showFps = true;
+    } else if (a == "--gles") {
+      o.gles = true;
     } else if (a == "--audio-out") {
       ok = value(v) && !v.empty();
       o.audioOut = v;

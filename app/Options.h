@@ -19,6 +19,7 @@ struct Options {
   std::string screenshot;
   int screenshotFrames = 30;
   bool showFps = false;  // the window shows the frame time at its top left
+  bool gles = false;     // draw through OpenGL ES 3.0, as on a phone
   std::string audioOut;  // headless: the sound a device would play, as a WAV file
   std::string report;    // headless: one CSV row per stage attempt
 };

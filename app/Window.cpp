@@ -41,7 +41,7 @@ void KeepLoaded([[maybe_unused]] const std::set<std::string>& before) {
 }
 }  // namespace
 
-Window::Window() : controls_(std::make_unique<ControlMapping>()) {}
+Window::Window(Api api) : api_(api), controls_(std::make_unique<ControlMapping>()) {}
 
 Window::~Window() {
   controls_.reset();
@@ -50,10 +50,15 @@ Window::~Window() {
 }
 
 bool Window::Open(const std::string& title, int width, int height, bool hidden, std::string& error) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const bool es = api_ == Api::Es;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // SDL's defaults (3, 3 and 2 bits) let a phone's driver pick a window of 16-bit colour, banding every gradient.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const std::set<std::string> loadedBefore = LoadedObjects();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -69,7 +74,15 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    error = std::string(es ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") + SDL_GetError();
+    return false;
+  }
+  // A driver may hand back another kind of context, or an older one, than was asked for.
+  if (epoxy_is_desktop_gl() == es || epoxy_gl_version() < (es ? 30 : 33)) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    error =
+        std::string(es ? "no OpenGL ES 3.0 context: the driver gives " : "no OpenGL 3.3 context: the driver gives ") +
+        (version ? version : "none");
     return false;
   }
   KeepLoaded(loadedBefore);

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop window: an SDL2 window with an OpenGL 3.3 core context, and its events turned into the
-// engine's pointer (the left mouse button is the finger) and controls, window size and focus. F11 toggles
-// fullscreen on the desktop's own resolution.
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0, the phones' kind,
+// to draw on the desktop as a phone would), and its events turned into the engine's pointer (the left mouse
+// button is the finger) and controls, window size and focus. F11 toggles fullscreen on the desktop's own
+// resolution.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@ struct SDL_Window;
 
 class Window {
  public:
-  Window();
+  enum class Api { DesktopGl, Es };
+
+  explicit Window(Api api = Api::DesktopGl);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -35,6 +38,7 @@ class Window {
   Vector2 ToScreen(int x, int y) const;
   void ToggleFullscreen();
 
+  Api api_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool pressed_ = false;

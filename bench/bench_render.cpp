@@ -2,7 +2,8 @@
 // off-screen target as the screenshots. On a machine without a GPU that is Mesa's software rasteriser,
 // limited to two threads here (LP_NUM_THREADS, unless already set) as on a small laptop. Each frame is
 // finished (glFinish) before the next, so the time is the whole frame's wall time.
-// SLASHBOUND_BENCH_FRAMES=N fixes the measured frames; SLASHBOUND_BENCH_PNG=file writes the last one.
+// SLASHBOUND_BENCH_FRAMES=N fixes the measured frames; SLASHBOUND_BENCH_PNG=file writes the last one;
+// SLASHBOUND_BENCH_GLES=1 draws through OpenGL ES 3.0, as a phone does.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
   }
   {
     std::string error;
-    Window window;
+    Window window(std::getenv("SLASHBOUND_BENCH_GLES") ? Window::Api::Es : Window::Api::DesktopGl);
     Renderer renderer;
     OffscreenTarget target;
     if (!window.Open("bench_render", kWidth, kHeight, true, error)) {
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
       std::printf("bench_render: skipped, the OpenGL context cannot run the renderer\n");
     } else {
       benchmark::AddCustomContext("GL renderer", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+      benchmark::AddCustomContext("GL version", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
       benchmark::AddCustomContext("LP_NUM_THREADS", std::getenv("LP_NUM_THREADS"));
       auto* b = benchmark::RegisterBenchmark("BM_DensestWaveDrawn", BM_DensestWaveDrawn, &renderer, &target);
       b->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "host/log/Log.h"
+#include "render/GlContext.h"
 #include "render/ShaderSources.h"
 
 namespace {
 GLuint Compile(const std::string& name, GLenum kind, const char* body, const std::string& constants) {
   const GLuint shader = glCreateShader(kind);
-  const char* parts[] = {ShaderSources::kVersionLine, constants.c_str(), body};
+  const char* parts[] = {ShaderSources::VersionLine(GlContext::Es()), constants.c_str(), body};
   glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;

@@ -1,7 +1,10 @@
 #include "render/ShaderSources.h"
 
 namespace ShaderSources {
-const char* const kVersionLine = "#version 330 core\n";
+const char* VersionLine(bool es) {
+  return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+            : "#version 330 core\n";
+}
 
 // Signed-distance pictures, one per sprite shape, in p space: -1..1 each way, y up, negative inside.
 // The numbers follow SpriteShape.

@@ -1,11 +1,12 @@
 #pragma once
 // The GLSL of the renderer. Written in the common part of GLSL 3.30 core and GLSL ES 3.00: only the
-// version line differs (kVersionLine), so an OpenGL ES port changes that line and nothing else. The
-// fragment shaders of sprites, batches and the UI are built per choice (ProgramVariants), which declares
-// their constants kShape, kFill, kTextured and kWhole.
+// first lines differ (VersionLine), so one source serves both kinds of context. The fragment shaders of
+// sprites, batches and the UI are built per choice (ProgramVariants), which declares their constants
+// kShape, kFill, kTextured and kWhole.
 namespace ShaderSources {
-// "#version 330 core" here; "#version 300 es" with default precisions for an ES build.
-extern const char* const kVersionLine;
+// "#version 330 core" for desktop OpenGL; "#version 300 es" and high precision for OpenGL ES, which has no
+// default precision for a fragment shader's floats (and would pick lower ones than desktop GL for the rest).
+const char* VersionLine(bool es);
 
 // Lit, unlit and glowing meshes: position, normal, smooth normal (for outlines) at locations 0, 1, 2, and
 // each instance's MeshInstance from location 3 on.

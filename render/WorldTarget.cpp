@@ -1,11 +1,30 @@
 #include "render/WorldTarget.h"
 
 #include "host/log/Log.h"
+#include "render/GlContext.h"
 #include "render/ShaderSources.h"
 
 namespace {
 constexpr int kSamples = 4;
+
+// The format of the colour buffer bound for drawing. OpenGL ES resolves samples only into a buffer of their own
+// format (desktop OpenGL converts), and a phone's window is often without alpha or of fewer bits.
+GLenum DestinationFormat(GLint destination) {
+  const GLenum attachment = destination ? GL_COLOR_ATTACHMENT0 : GlContext::Es() ? GL_BACK : GL_BACK_LEFT;
+  const GLenum sizes[4] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+  GLint bits[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i)
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, sizes[i], &bits[i]);
+  const auto is = [&](int r, int g, int b, int a) {
+    return bits[0] == r && bits[1] == g && bits[2] == b && bits[3] == a;
+  };
+  if (is(8, 8, 8, 0)) return GL_RGB8;
+  if (is(5, 6, 5, 0)) return GL_RGB565;
+  if (is(10, 10, 10, 2)) return GL_RGB10_A2;
+  return GL_RGBA8;
 }
+}  // namespace
 
 WorldTarget::~WorldTarget() {
   Release();
@@ -34,6 +53,8 @@ void WorldTarget::Release() {
 bool WorldTarget::Make(int width, int height) {
   width_ = width;
   height_ = height;
+  madeFor_ = destination_;
+  const GLenum samplesFormat = DestinationFormat(destination_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenRenderbuffers(1, &depth_);
@@ -53,7 +74,7 @@ bool WorldTarget::Make(int width, int height) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, samplesFormat, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
@@ -63,7 +84,7 @@ bool WorldTarget::Make(int width, int height) {
 bool WorldTarget::Begin(int width, int height) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination_);
   if (failed_) return false;
-  if (!framebuffer_ || width != width_ || height != height_) {
+  if (!framebuffer_ || width != width_ || height != height_ || destination_ != madeFor_) {
     Release();
     if (!Make(width, height)) {
       Log::Line("no buffers of its own for the world: it is drawn straight, without smoothed edges");

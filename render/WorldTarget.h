@@ -37,4 +37,5 @@ class WorldTarget {
   bool failed_ = false;
   GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0, emptyVao_ = 0;  // colour: a texture for the edge pass
   GLint destination_ = 0;
+  GLint madeFor_ = 0;  // the destination the samples' format was matched to
 };

@@ -58,6 +58,7 @@ const BadInput kBadInputs[] = {
     {"ReportToAFullDisk",
      {"--headless", "--report", "/dev/full"},
      "slashbound: cannot write the report /dev/full (No space left on device)"},
+    {"GlesHeadless", {"--headless", "--gles"}, "slashbound: --gles chooses how the window draws"},
 };
 
 class BadCommandLine : public testing::TestWithParam<BadInput> {};
@@ -129,6 +130,26 @@ TEST(WriteErrors, AScreenshotToAFullDiskIsAFailure) {
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(Contains(program.Err(), "slashbound: cannot write /dev/full (No space left on device)")) << program.Err();
   EXPECT_FALSE(Contains(program.Out(), "wrote")) << program.Out();
+}
+
+// Mesa told to offer OpenGL ES 2.0 at most stands for a machine without ES 3.0: the start fails as any start
+// without a context does, saying which one it wanted, and leaves no picture behind.
+TEST(StartFailures, GlesWithoutAnEs3ContextSaysSoAndExitsOne) {
+  const TempFolder data;
+  const std::filesystem::path picture = data.Path() / "x.png";
+  ProgramSetup setup({"--gles", "--screenshot", picture.string(), "--frames", "1", "--window", "64x64", "--data-dir",
+                      (data.Path() / "data").string()});
+  setup.setEnv = {"MESA_GLES_VERSION_OVERRIDE=2.0"};
+  Program program(setup);
+  const int status = program.Wait();
+  if (status == 0) GTEST_SKIP() << "this GL driver is not Mesa: it offers ES 3.0 whatever it is told";
+  if (Contains(program.Err(), "no display") || Contains(program.Err(), "no window"))
+    GTEST_SKIP() << "nothing to draw with here: " << program.Err();
+  EXPECT_EQ(status, 1);
+  const std::vector<std::string> err = Lines(program.Err());
+  ASSERT_EQ(err.size(), 1u) << program.Err();
+  EXPECT_TRUE(err[0].starts_with("slashbound: no OpenGL ES 3.0 context: ")) << err[0];
+  EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 TEST(WriteErrors, ASummaryToAFullDiskIsAFailure) {

@@ -28,13 +28,16 @@ Program::Program(const ProgramSetup& setup) {
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  std::vector<std::string> replaced = setup.unsetEnv, added = setup.setEnv;
+  for (const std::string& entry : setup.setEnv) replaced.push_back(entry.substr(0, entry.find('=')));
   std::vector<char*> envp;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
-    const bool dropped = std::any_of(setup.unsetEnv.begin(), setup.unsetEnv.end(),
+    const bool dropped = std::any_of(replaced.begin(), replaced.end(),
                                      [&](const std::string& name) { return entry.starts_with(name + "="); });
     if (!dropped) envp.push_back(*e);
   }
+  for (std::string& entry : added) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

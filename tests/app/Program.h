@@ -14,6 +14,7 @@ struct ProgramSetup {
   ProgramSetup(std::vector<std::string> arguments) : args(std::move(arguments)) {}
   std::vector<std::string> args;
   std::vector<std::string> unsetEnv;    // names removed from the test's environment
+  std::vector<std::string> setEnv;      // "NAME=value" entries, in place of the test's own of those names
   std::filesystem::path workingFolder;  // the test's own when empty
   std::filesystem::path stdoutFile;     // a file of the program's output kept here when empty
 };

@@ -1,48 +1,15 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Window.h"
 #include "content/GameScenes.h"
 #include "host/render/Camera.h"
 #include "host/ui/RectTransform.h"
-#include "tests/support/TempFolder.h"
+#include "tests/render/Screenshot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 constexpr int kWidth = 540, kHeight = 960;
-
-// Whether this machine can give an OpenGL context at all (the offscreen driver needs no X server).
-bool CanDraw(std::string& reason) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    reason = SDL_GetError();
-    return false;
-  }
-  bool ok = false;
-  {
-    Window probe;
-    ok = probe.Open("probe", 64, 64, true, reason);
-  }
-  SDL_Quit();
-  return ok;
-}
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  // A pixel at a window point (origin bottom-left, as the engine counts).
-  Color At(Vector2 p) const {
-    const int x = std::clamp(int(p.x), 0, w - 1), y = std::clamp(h - 1 - int(p.y), 0, h - 1);
-    const unsigned char* px = &rgb[(std::size_t(y) * w + x) * 3];
-    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
-  }
-};
 
 void ExpectColor(Color actual, Color expected, const char* what) {
   EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
@@ -58,37 +25,16 @@ Vector2 Inside(GameObject* obj, float fx, float fy) {
 }
 }  // namespace
 
-TEST(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  std::string reason;
-  if (!CanDraw(reason)) GTEST_SKIP() << "no OpenGL context on this machine (" << reason << "); nothing to look at";
+// Drawn through desktop OpenGL and through OpenGL ES, a phone's kind: the same shaders and calls serve both.
+class GalleryScreenshot : public testing::TestWithParam<Window::Api> {};
 
-  const std::string file = (std::filesystem::temp_directory_path() / "slashbound-gallery-test.png").string();
-  std::filesystem::remove(file);
-  const TempFolder dataDir;
-  std::vector<std::string> args = {"slashbound",
-                                   "--data-dir",
-                                   dataDir.Path().string(),
-                                   "--scene",
-                                   "gallery",
-                                   "--screenshot",
-                                   file,
-                                   "--frames",
-                                   "30",
-                                   "--window",
-                                   std::to_string(kWidth) + "x" + std::to_string(kHeight)};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  ASSERT_EQ(RunSlashbound(int(argv.size()), argv.data()), 0);
+TEST_P(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
+  std::string reason;
+  if (!CanDraw(GetParam(), reason)) GTEST_SKIP() << "no such OpenGL context on this machine (" << reason << ")";
 
   Picture pic;
-  int channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &pic.w, &pic.h, &channels, 3);
-  ASSERT_NE(data, nullptr) << file;
-  pic.rgb.assign(data, data + std::size_t(pic.w) * pic.h * 3);
-  stbi_image_free(data);
-  std::filesystem::remove(file);
+  const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+  ASSERT_TRUE(TakeScreenshot(GetParam(), {"--scene", "gallery", "--frames", "30", "--window", size}, pic));
   ASSERT_EQ(pic.w, kWidth);
   ASSERT_EQ(pic.h, kHeight);
 
@@ -119,3 +65,6 @@ TEST(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
   EXPECT_GT(red.r, 2 * red.g);
   EXPECT_GT(red.r, 2 * red.b);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GalleryScreenshot, testing::Values(Window::Api::DesktopGl, Window::Api::Es),
+                         [](const auto& info) { return info.param == Window::Api::Es ? "Es" : "DesktopGl"; });

@@ -1,0 +1,54 @@
+#include "tests/render/Screenshot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "tests/support/TempFolder.h"
+
+Color Picture::At(Vector2 p) const {
+  const int x = std::clamp(int(p.x), 0, w - 1), y = std::clamp(h - 1 - int(p.y), 0, h - 1);
+  const unsigned char* px = &rgb[(std::size_t(y) * w + x) * 3];
+  return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
+}
+
+bool CanDraw(Window::Api api, std::string& reason) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    reason = SDL_GetError();
+    return false;
+  }
+  bool ok = false;
+  {
+    Window probe(api);
+    ok = probe.Open("probe", 64, 64, true, reason);
+  }
+  SDL_Quit();
+  return ok;
+}
+
+bool TakeScreenshot(Window::Api api, const std::vector<std::string>& args, Picture& picture) {
+  const TempFolder folder;
+  const std::string file = (folder.Path() / "screenshot.png").string();
+  std::vector<std::string> all = {"slashbound", "--data-dir", (folder.Path() / "data").string(), "--screenshot", file};
+  if (api == Window::Api::Es) all.push_back("--gles");
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  const int status = RunSlashbound(int(argv.size()), argv.data());
+  EXPECT_EQ(status, 0);
+  if (status != 0) return false;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &picture.w, &picture.h, &channels, 3);
+  EXPECT_NE(data, nullptr) << file;
+  if (!data) return false;
+  picture.rgb.assign(data, data + std::size_t(picture.w) * picture.h * 3);
+  stbi_image_free(data);
+  return true;
+}
