@@ -73,6 +73,8 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
+  // A driver that refused the context has still been loaded, and keeps its blocks like one that gave it.
+  KeepLoaded(loadedBefore);
   if (!context_) {
     error = std::string(es ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") + SDL_GetError();
     return false;
@@ -85,7 +87,6 @@ bool Window::Open(const std::string& title, int width, int height, bool hidden, 
         (version ? version : "none");
     return false;
   }
-  KeepLoaded(loadedBefore);
   SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   // The frame loop keeps its own 60 frames per second; no waiting on the display.
   SDL_GL_SetSwapInterval(0);

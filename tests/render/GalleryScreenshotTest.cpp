@@ -67,4 +67,4 @@ TEST_P(GalleryScreenshot, TheGalleryShowsItsShapesAndWidgets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GalleryScreenshot, testing::Values(Window::Api::DesktopGl, Window::Api::Es),
-                         [](const auto& info) { return info.param == Window::Api::Es ? "Es" : "DesktopGl"; });
+                         [](const auto& info) { return std::string(ApiName(info.param)); });

@@ -1,6 +1,7 @@
 #pragma once
 // The program's screenshots, taken in the test's own process through SDL's offscreen driver, and the pixels
 // read back from the PNG it wrote.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Picture {
   // A pixel at a window point (origin bottom-left, as the engine counts).
   Color At(Vector2 p) const;
 };
+
+inline const char* ApiName(Window::Api api) { return api == Window::Api::Es ? "Es" : "DesktopGl"; }
+inline void PrintTo(Window::Api api, std::ostream* out) { *out << ApiName(api); }
 
 // Whether this machine gives a context of the kind (the offscreen driver needs no X server); the reason when not.
 bool CanDraw(Window::Api api, std::string& reason);
