@@ -150,8 +150,12 @@ bool Window::PumpEvents(Engine& engine) {
 
 void Window::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Log::Line(std::string("slashbound: fullscreen could not be toggled (") + SDL_GetError() + ")");
+    return;
+  }
+  // Not every window manager gives the window its size back, and that size is the one kept for next time.
+  if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

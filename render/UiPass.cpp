@@ -196,7 +196,12 @@ void UiPass::AddFocusMark(const RectTransform& rect, float canvasScale) {
   const Vector2 across = glm::normalize(q.corners[3] - q.corners[0]), up = glm::normalize(q.corners[1] - q.corners[0]);
   const float out = kFocusOutset * canvasScale;
   const Vector2 grow[4] = {-across - up, -across + up, across + up, across - up};
-  for (int i = 0; i < 4; ++i) q.corners[i] += grow[i] * out;
+  for (int i = 0; i < 4; ++i) {
+    q.corners[i] += grow[i] * out;
+    // A button as big as the window (tap anywhere) needs no ring: any confirm presses it.
+    if (q.corners[i].x < 0 || q.corners[i].y < 0 || q.corners[i].x > viewport_.x || q.corners[i].y > viewport_.y)
+      return;
+  }
   q.color = kFocusGold;
   q.shape = int(SpriteShape::Frame);
   const float w = glm::distance(q.corners[0], q.corners[3]), h = glm::distance(q.corners[0], q.corners[1]);
