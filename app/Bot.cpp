@@ -40,6 +40,9 @@ constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
 constexpr int kReadFrames = 30;
+// Kept out of sword reach of the same enemy this long, the bot closes in for this long without dodging.
+constexpr int kPatienceFrames = 8 * 60;
+constexpr int kCommitFrames = 3 * 60;
 // A walk's corner this close counts as passed; the one after it is run to.
 constexpr float kCornerReached = 0.3f;
 constexpr int kRouteCorners = 4;
@@ -266,7 +269,18 @@ void Bot::Decide(Engine& engine) {
     return;
   }
   const Vector3 at = hero->transform->position();
-  const Vector3 escape = Escape(at);
+  float distance = 0;
+  GameObject* target = NearestEnemy(at, distance);
+  // A player whom one enemy's wind-ups keep out of reach for long stops dodging a while and trades blows.
+  if (target != chased_ || distance < kSlashReach) {
+    chased_ = target;
+    chaseFrames_ = 0;
+  } else if (++chaseFrames_ >= kPatienceFrames) {
+    chaseFrames_ = 0;
+    commitFrames_ = kCommitFrames;
+  }
+  const Vector3 escape = commitFrames_ > 0 ? Vector3(0) : Escape(at);
+  if (commitFrames_ > 0) --commitFrames_;
   if (glm::length(escape) > 0.01f) {
     Steer(engine, escape);
     return;
@@ -276,8 +290,6 @@ void Bot::Decide(Engine& engine) {
     if (hero->CurSP >= hero->Chargetimer2) Lift();
     return;
   }
-  float distance = 0;
-  GameObject* target = NearestEnemy(at, distance);
   if (!target) {
     if (hand_ != Hand::Up) Lift();
     return;
