@@ -40,7 +40,7 @@ constexpr int kProgressCheckFrames = 60;
 constexpr float kMinProgress = 0.5f;
 constexpr int kDetourFrames = 45;
 constexpr int kReadFrames = 30;
-// Kept out of sword reach of the same enemy this long, the bot closes in for this long without dodging.
+// Kept out of sword reach of every enemy this long, the bot closes in for this long without dodging.
 constexpr int kPatienceFrames = 8 * 60;
 constexpr int kCommitFrames = 3 * 60;
 // A walk's corner this close counts as passed; the one after it is run to.
@@ -271,9 +271,8 @@ void Bot::Decide(Engine& engine) {
   const Vector3 at = hero->transform->position();
   float distance = 0;
   GameObject* target = NearestEnemy(at, distance);
-  // A player whom one enemy's wind-ups keep out of reach for long stops dodging a while and trades blows.
-  if (target != chased_ || distance < kSlashReach) {
-    chased_ = target;
+  // A player whom wind-ups keep out of reach of every enemy for long stops dodging a while and trades blows.
+  if (!target || distance < kSlashReach) {
     chaseFrames_ = 0;
   } else if (++chaseFrames_ >= kPatienceFrames) {
     chaseFrames_ = 0;

@@ -50,9 +50,7 @@ class Bot {
   int detourFrames_ = 0;
   float detourSide_ = 1;
   Vector3 lastCheck_{0, 0, 0};
-  // The enemy chased (compared, never followed), how long it has kept out of reach, and the frames left of
-  // closing in without dodging.
-  const GameObject* chased_ = nullptr;
+  // How long no enemy has been in sword reach, and the frames left of closing in without dodging.
   int chaseFrames_ = 0;
   int commitFrames_ = 0;
   std::vector<EnemyCircleAttack*> circles_;  // reused, so looking costs no allocation per frame
