@@ -1,5 +1,6 @@
 #include "host/ui/UiFocus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/input/Controls.h"
@@ -43,6 +44,11 @@ bool UiFocus::Reachable(const UiSystem& ui, Button* button) const {
 }
 
 Button* UiFocus::First(const UiSystem& ui) const {
+  // Most frames of a fight played on the keys have no button for them at all: the live controls tell
+  // without a walk of the whole UI.
+  if (std::none_of(ui.selectables_.begin(), ui.selectables_.end(),
+                   [](Selectable* s) { return Candidate(dynamic_cast<Button*>(s)); }))
+    return nullptr;
   Button* first = nullptr;
   EachButton(ui, [&](Button* b) {
     if (!first && Reachable(ui, b)) first = b;

@@ -70,6 +70,7 @@ class UiSystem {
   friend class Canvas;
   friend class RectTransform;
   friend class Selectable;
+  friend class UiFocus;
   void Forget(Selectable* s);
   void Queue(RectTransform* r);
   void Forget(RectTransform* r);
