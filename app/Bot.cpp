@@ -257,14 +257,15 @@ void Bot::Decide(Engine& engine) {
     if (hand_ != Hand::Up) Lift();
     Button* b = ButtonToPress();
     // A player reads what a panel offers before pressing: the same button stays in view a moment first.
-    if (b != looking_) {
-      looking_ = b;
+    const std::uint64_t serial = b ? b->serial() : 0;
+    if (serial != looking_) {
+      looking_ = serial;
       lookFrames_ = 0;
     }
     if (b && ++lookFrames_ >= kReadFrames) {
       Tap(ScreenCentre(*b->gameObject));
       waitFrames_ = 20;  // a player looks at what the press did before pressing again
-      looking_ = nullptr;
+      looking_ = 0;
     }
     return;
   }

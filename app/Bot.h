@@ -43,8 +43,9 @@ class Bot {
   Vector2 touchDown_{0, 0};
   int tapFrames_ = 0;
   int waitFrames_ = 0;
-  // The button the bot is reading before it presses it (compared, never followed), and for how long.
-  const Button* looking_ = nullptr;
+  // The button the bot is reading before it presses it (by serial: a button made later may take the address of
+  // one gone), and for how long.
+  std::uint64_t looking_ = 0;
   int lookFrames_ = 0;
   int progressFrames_ = 0;
   int detourFrames_ = 0;

@@ -8,6 +8,7 @@
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "content/GameScenes.h"
 #include "host/scene/SceneManager.h"
 #include "host/storage/DataFolder.h"
@@ -27,7 +28,7 @@ bool SceneExists(const std::string& name) {
 
 int Run(int argc, char** argv) {
   std::string error;
-  const auto options = ParseOptions(argc, argv, error);
+  auto options = ParseOptions(argc, argv, error);
   if (!options) {
     std::fprintf(stderr, "slashbound: %s\n%s", error.c_str(), UsageText());
     return kBadInput;
@@ -56,12 +57,32 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "slashbound: --report records a headless run; add --headless\n");
     return kBadInput;
   }
+  if (!options->replay.empty() && (options->autoplay || !options->record.empty())) {
+    std::fprintf(stderr, "slashbound: --replay plays the recorded input; leave out --autoplay and --record\n");
+    return kBadInput;
+  }
   if (!options->scene.empty() && !SceneExists(options->scene)) {
     std::fprintf(stderr, "slashbound: no scene named \"%s\"\n", options->scene.c_str());
     return kBadInput;
   }
 
-  if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
+  std::optional<Recording> recording;
+  ReplayFolder replayFolder;
+  if (!options->replay.empty()) {
+    recording = ReadRecording(options->replay, error);
+    if (!recording) {
+      std::fprintf(stderr, "slashbound: %s\n", error.c_str());
+      return kBadInput;
+    }
+    if (!replayFolder.Make(recording->start, error)) {
+      std::fprintf(stderr, "slashbound: %s\n", error.c_str());
+      return kFailed;
+    }
+    options = ReplayOptions(*recording, *options);
+  } else if (!options->dataDir.empty()) {
+    DataFolder::SetOverride(options->dataDir);
+  }
+  const Recording* replay = recording ? &*recording : nullptr;
   const std::string folder = DataFolder::Path().string();
   if (DataFolder::InWorkingFolder())
     std::fprintf(stderr, "slashbound: neither XDG_DATA_HOME nor HOME is set: progress is kept in %s\n", folder.c_str());
@@ -79,9 +100,9 @@ int Run(int argc, char** argv) {
       break;
   }
 
-  if (!options->headless) return RunDesktop(*options);
+  if (!options->headless) return RunDesktop(*options, replay);
   RunReport report;
-  const int status = RunHeadless(*options, report);
+  const int status = RunHeadless(*options, report, replay);
   if (status != kBadInput) std::printf("%s\n", FormatReport(report, options->seed).c_str());
   return status;
 }

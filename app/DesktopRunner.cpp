@@ -13,6 +13,8 @@
 #include "app/FrameClock.h"
 #include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
+#include "app/Replay.h"
+#include "app/RunMonitor.h"
 #include "app/Window.h"
 #include "app/WindowSize.h"
 #include "battle/frame_count.h"
@@ -41,7 +43,7 @@ struct SdlSession {
 };
 }  // namespace
 
-int RunDesktop(const Options& options) {
+int RunDesktop(const Options& options, const Recording* replay) {
   const bool screenshot = !options.screenshot.empty();
   SdlSession sdl;
   if (!sdl.ok) return Fail(std::string("no display for a window (") + SDL_GetError() + "); try --headless");
@@ -83,21 +85,37 @@ int RunDesktop(const Options& options) {
   SceneManager::LoadScene(first);
   std::optional<Bot> bot;
   if (options.autoplay) bot.emplace(options.seed);
+  std::optional<ReplayPlayer> player;
+  if (replay) player.emplace(*replay, engine);
+  std::optional<ReplayRecorder> recorder;
+  if (!options.record.empty() && !recorder.emplace().Open(options, engine, error)) {
+    Fail(error);
+    return 2;  // bad input, as everywhere else
+  }
+  RunMonitor monitor;
+  StateDigest digest;
 
   const double ticks = double(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
   FrameClock clock;
   for (long long frame = 1;; ++frame) {
-    if (!window.PumpEvents(engine)) break;
+    // A replay's input is the recording's: the window's only keeps it open.
+    if (!window.PumpEvents(engine, !player)) break;
+    if (player && player->over()) break;
     // The bot's finger replaces the mouse.
     if (bot) bot->Think(engine);
     if (screenshot) engine.screen = {options.windowWidth, options.windowHeight};
     const Uint64 now = SDL_GetPerformanceCounter();
     // Screenshots step at a fixed frame time, so the same frames give the same picture.
-    const double dt = screenshot ? FrameClock::kPeriod : clock.Count(double(now - last) / ticks);
+    double dt = screenshot ? FrameClock::kPeriod : clock.Count(double(now - last) / ticks);
     last = now;
+    // Replayed frames take the recorded times, and come at that pace.
+    if (player) dt = player->Give(engine);
+    if (recorder) recorder->Take(engine, float(dt));
     engine.Frame(float(dt));
+    monitor.Observe(engine);
+    digest.Observe(engine);
     // The first scene is in after the first frame.
     if (engine.time.frameCount == 1) Vellora::Tallyrun::AfterSceneLoad();
     // Made once the first scene is open, and kept across scene loads from then on.
@@ -124,11 +142,16 @@ int RunDesktop(const Options& options) {
     window.Swap();
     audio.Feed(*engine.audio);
     if (options.maxFrames >= 0 && frame >= options.maxFrames) break;
-    const double rest = clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks);
+    const double rest = clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks, player ? dt : clock.kPeriod);
     if (rest > 0) SDL_Delay(Uint32(std::lround(rest * 1000.0)));
   }
   WindowSize::Size windowed;
   window.WindowedSize(windowed.width, windowed.height);
   WindowSize::Keep(options, SaveStore::Default().Preferences(), windowed);
+  if (!recorder && !player) return 0;
+  std::printf("%s\n", FormatReport(monitor.report(), options.seed).c_str());
+  const ReplayEnd end = EndOf(monitor.report(), options.seed, digest);
+  if (recorder && !recorder->Close(end, error)) return Fail(error);
+  if (player && player->over() && !player->Matches(end, error)) return Fail(error);
   return 0;
 }

@@ -4,6 +4,9 @@
 // frame time into an off-screen image instead, saves it as a PNG and ends.
 #include "app/Options.h"
 
-// Exit status: 0; 2 for a bad scene; 1 when no window, context or screenshot could be made (the reason is
-// printed).
-int RunDesktop(const Options& options);
+struct Recording;
+
+// Exit status: 0; 2 for a bad scene or a recording that cannot be made; 1 when no window, context or
+// screenshot could be made, or a recording could not be written (the reason is printed). With a replay the
+// recording's frames play at their recorded frame times instead of the mouse or the bot.
+int RunDesktop(const Options& options, const Recording* replay = nullptr);

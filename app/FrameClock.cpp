@@ -10,8 +10,8 @@ double FrameClock::Count(double measured) {
   return counted;
 }
 
-double FrameClock::Rest(double now) {
-  next_ += kPeriod;
+double FrameClock::Rest(double now, double period) {
+  next_ += period;
   if (next_ > now) return next_ - now;
   next_ = now;
   return 0;

@@ -13,9 +13,9 @@ class FrameClock {
 
   // The game time a frame that took `measured` seconds counts for.
   double Count(double measured);
-  // How long to sleep, at `now` seconds after the first frame began, until the next is due. A frame that ends
-  // late moves the grid instead of hurrying the frames after it.
-  double Rest(double now);
+  // How long to sleep, at `now` seconds after the first frame began, until the next is due `period` after this
+  // one. A frame that ends late moves the grid instead of hurrying the frames after it.
+  double Rest(double now, double period = kPeriod);
 
  private:
   double carried_ = 0;

@@ -11,12 +11,12 @@ namespace {
 constexpr long long kDefaultFrames = 60LL * 60 * 60;
 }  // namespace
 
-int RunHeadless(const Options& options, RunReport& report) {
+int RunHeadless(const Options& options, RunReport& report, const Recording* replay) {
   const auto wallStart = std::chrono::steady_clock::now();
-  HeadlessSession session(options);
+  HeadlessSession session(options, replay);
   if (!session.ok()) return 2;
   const long long frames = options.maxFrames >= 0 ? options.maxFrames : kDefaultFrames;
-  for (long long f = 0; f < frames; ++f) {
+  for (long long f = 0; f < frames && !session.replayOver(); ++f) {
     session.Advance();
     if (options.stages >= 0 && session.report().stagesWon >= options.stages) break;
     // Without the bot nobody presses anything, so only a played run can be stuck.

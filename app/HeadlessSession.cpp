@@ -7,8 +7,8 @@
 #include "host/system/Links.h"
 #include "reporting/Tallyrun.h"
 
-HeadlessSession::HeadlessSession(const Options& options)
-    : ads_(AdSettings::Load()), engine_(std::make_unique<Engine>(options.seed)) {
+HeadlessSession::HeadlessSession(const Options& options, const Recording* replay)
+    : ads_(AdSettings::Load()), engine_(std::make_unique<Engine>(options.seed)), seed_(options.seed) {
   AdNetwork::SetPlatform(&ads_);
   // No desktop to open a store page on: a tap on a promotion goes nowhere.
   Links::SetOpener([](const std::string&) {});
@@ -39,6 +39,13 @@ HeadlessSession::HeadlessSession(const Options& options)
     }
     monitor_.OnAttempt([this](const StageAttempt& attempt) { balance_.Write(attempt); });
   }
+  if (replay) player_.emplace(*replay, *engine_);
+  std::string error;
+  if (!options.record.empty() && !recorder_.emplace().Open(options, *engine_, error)) {
+    Log::Line("slashbound: " + error);
+    ok_ = false;
+    return;
+  }
   SceneManager::LoadScene(first_);
   if (options.autoplay) bot_.emplace(options.seed);
 }
@@ -46,25 +53,33 @@ HeadlessSession::HeadlessSession(const Options& options)
 HeadlessSession::~HeadlessSession() = default;
 
 void HeadlessSession::Advance() {
-  if (bot_) bot_->Think(*engine_);
-  engine_->Frame(kFrameTime);
+  float frameTime = kFrameTime;
+  if (player_)
+    frameTime = player_->Give(*engine_);
+  else if (bot_)
+    bot_->Think(*engine_);
+  if (recorder_) recorder_->Take(*engine_, frameTime);
+  engine_->Frame(frameTime);
   // The first scene is in after the first frame.
   if (engine_->time.frameCount == 1) Vellora::Tallyrun::AfterSceneLoad();
-  if (audio_) audio_->Frame(*engine_->audio, kFrameTime);
+  if (audio_) audio_->Frame(*engine_->audio, frameTime);
   monitor_.Observe(*engine_);
+  digest_.Observe(*engine_);
 }
 
 bool HeadlessSession::Finish() {
   monitor_.EndRun();
-  bool ok = true;
   std::string error;
-  if (!balance_.Close(error)) {
-    Log::Line("slashbound: " + error);
-    ok = false;
-  }
-  if (audio_ && !audio_->Close(error)) {
-    Log::Line("slashbound: " + error);
-    ok = false;
-  }
+  bool ok = true;
+  const auto check = [&](bool done) {
+    if (!done) Log::Line("slashbound: " + error);
+    ok = ok && done;
+  };
+  check(balance_.Close(error));
+  if (audio_) check(audio_->Close(error));
+  const ReplayEnd end = EndOf(report(), seed_, digest_);
+  if (recorder_) check(recorder_->Close(end, error));
+  // A replay cut short by a frame limit has no recorded end to come to.
+  if (player_ && player_->over()) check(player_->Matches(end, error));
   return ok;
 }

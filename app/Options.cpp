@@ -40,7 +40,10 @@ const char* UsageText() {
          "  --show-fps          show the frame time and rate at the top left of the window\n"
          "  --gles              draw through OpenGL ES 3.0, as a phone does, instead of desktop OpenGL 3.3\n"
          "  --audio-out FILE    with --headless: write the game's sound, as a device would play it, to a WAV file\n"
-         "  --report FILE.csv   with --headless: write a row per stage attempt (stage, result, kills, coins, levels)\n";
+         "  --report FILE.csv   with --headless: write a row per stage attempt (stage, result, kills, coins, levels)\n"
+         "  --record FILE       write the run (its seed, save and every frame's input) to FILE\n"
+         "  --replay FILE       play a recorded run back (headless or in the window) to the same end; the seed,\n"
+         "                      scene and save are the recording's, and the player's save is never touched\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -92,6 +95,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--report") {
       ok = value(v) && !v.empty();
       o.report = v;
+    } else if (a == "--record") {
+      ok = value(v) && !v.empty();
+      o.record = v;
+    } else if (a == "--replay") {
+      ok = value(v) && !v.empty();
+      o.replay = v;
     } else if (a == "--frames") {
       ok = value(v) && ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
     } else {

@@ -22,6 +22,8 @@ struct Options {
   bool gles = false;     // draw through OpenGL ES 3.0, as on a phone
   std::string audioOut;  // headless: the sound a device would play, as a WAV file
   std::string report;    // headless: one CSV row per stage attempt
+  std::string record;    // a recording of the run goes to this file
+  std::string replay;    // plays this recording back instead of taking input
 };
 
 // Parses argv; on a bad argument returns nothing and fills error.

@@ -31,8 +31,6 @@ void RunMonitor::Observe(Engine& engine) {
   }
   if (!data || !gm) {
     if (!started_) lastProgress_ = now;
-    // The next battle's controller may be given this one's address.
-    lastBattle_ = nullptr;
     if (inAttempt_)
       EndAttempt(report_.stagesWon > atStart_.stagesWon ? StageAttempt::Outcome::Won : StageAttempt::Outcome::Lost);
   } else {
@@ -60,8 +58,8 @@ void RunMonitor::Observe(Engine& engine) {
       Progressed(now);
     }
     // The wave's count of living enemies only falls by kills; a new wave or a new battle raises it.
-    if (gm != lastBattle_) {
-      lastBattle_ = gm;
+    if (gm->serial() != lastBattle_) {
+      lastBattle_ = gm->serial();
       lastEnemyCount_ = gm->EnemyCount;
       BeginAttempt();
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 class Engine;
-class GameManager;
 
 struct RunReport {
   int stage = 0;       // as the game shows it: StageIndex + 1
@@ -67,7 +66,7 @@ class RunMonitor {
   bool heroWasDead_ = false;
   double lastProgress_ = 0;
   std::int32_t lastEnemyCount_ = 0;
-  const GameManager* lastBattle_ = nullptr;
+  std::uint64_t lastBattle_ = 0;  // the battle controller's serial
   std::string lastScene_;
   std::int32_t lastPurse_ = 0;
   // The attempt going on, with the run's figures at its start.

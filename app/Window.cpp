@@ -103,7 +103,7 @@ Vector2 Window::ToScreen(int x, int y) const {
   return {float(x) * float(dw) / float(ww), float(dh) - float(y) * float(dh) / float(wh)};
 }
 
-bool Window::PumpEvents(Engine& engine) {
+bool Window::PumpEvents(Engine& engine, bool input) {
   if (releaseNextFrame_) {
     pressed_ = false;
     releaseNextFrame_ = false;
@@ -133,8 +133,8 @@ bool Window::PumpEvents(Engine& engine) {
         break;
       case SDL_MOUSEMOTION: position_ = ToScreen(e.motion.x, e.motion.y); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
+        if (input && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
+        if (input && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
             !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
           SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
@@ -142,6 +142,7 @@ bool Window::PumpEvents(Engine& engine) {
       default: break;
     }
   }
+  if (!input) return open;
   DrawableSize(engine.screen.width, engine.screen.height);
   engine.pointer.SetRaw(pressed_, position_);
   controls_->Apply(engine.controls);

@@ -23,8 +23,9 @@ class Window {
 
   // A resizable window (hidden for screenshots); false with the reason in error.
   bool Open(const std::string& title, int width, int height, bool hidden, std::string& error);
-  // Feeds this frame's input to the engine; false once the window is closed.
-  bool PumpEvents(Engine& engine);
+  // Feeds this frame's input to the engine (with `input` false, only the window's own events are handled: a
+  // replay brings its own); false once the window is closed.
+  bool PumpEvents(Engine& engine, bool input = true);
   void Swap();
   // The drawing area in pixels (more than the window's size on high-density screens).
   void DrawableSize(int& width, int& height) const;

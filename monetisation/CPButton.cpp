@@ -1,20 +1,17 @@
 #include "monetisation/CPButton.h"
 
+#include "host/core/Engine.h"
 #include "host/device/Device.h"
 #include "host/scene/GameObject.h"
 #include "host/system/Links.h"
-#include "host/time/Random.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/video/VideoPlayer.h"
 
-#include <random>
-
 namespace {
 // Draws of their own: which game is promoted must not shift the game's seeded random sequence.
 int Draw(int count) {
-  static RandomGenerator generator(std::random_device{}());
-  return static_cast<int>(generator.NextU32() % static_cast<std::uint32_t>(count));
+  return static_cast<int>(Engine::Current().sideRandom.NextU32() % static_cast<std::uint32_t>(count));
 }
 }  // namespace
 

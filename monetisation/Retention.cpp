@@ -5,15 +5,14 @@
 #include <string>
 
 #include "host/storage/SaveStore.h"
+#include "host/time/WallClock.h"
 
 namespace {
 constexpr const char* kStampKey = "retentionStamp";
 constexpr int64_t kMicrosPerSecond = 1'000'000;
 constexpr int64_t kMicrosPerDay = 86'400 * kMicrosPerSecond;
 
-std::chrono::system_clock::time_point Now() {
-  return Retention::clock ? Retention::clock() : std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point Now() { return Retention::clock ? Retention::clock() : WallClock::Now(); }
 
 // The local broken-down time of a moment, with its microseconds.
 std::tm LocalParts(int64_t& micros) {

@@ -10,7 +10,7 @@
 class Retention : public Component {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
-  // The wall clock; tests put theirs in. Null is the system's.
+  // The wall clock; tests put theirs in. Null is the engine's.
   static inline Clock clock;
 
   int32_t day = -1;

@@ -1,9 +1,10 @@
 #include "reporting/Tallyrun.h"
 
 #include "host/log/Log.h"
+#include "host/time/WallClock.h"
 
 namespace Vellora {
-std::chrono::system_clock::time_point Tallyrun::Now() { return clock ? clock() : std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point Tallyrun::Now() { return clock ? clock() : WallClock::Now(); }
 
 std::string Tallyrun::CustomUserID() {
   if (!initialized_) initialize();

@@ -20,7 +20,7 @@ class Tallyrun {
   static inline std::shared_ptr<Referrer> referrer;
   static inline std::shared_ptr<Accessor> accessor;
 
-  // The wall clock the UTC day is read from; tests put theirs in. Null is the system's.
+  // The wall clock the UTC day is read from; tests put theirs in. Null is the engine's.
   static inline std::function<std::chrono::system_clock::time_point()> clock;
   static std::chrono::system_clock::time_point Now();
 

@@ -139,6 +139,4 @@ AdSettings AdSettings::Load(const std::filesystem::path& file, const char* (*get
   return s;
 }
 
-AdSettings AdSettings::Load() {
-  return Load(DataFolder::Path() / "settings.ini", [](const char* n) -> const char* { return std::getenv(n); });
-}
+AdSettings AdSettings::Load() { return Load(DataFolder::Path() / "settings.ini", DataFolder::EnvironmentSetting); }

@@ -8,6 +8,7 @@
 
 #include "host/log/Log.h"
 #include "host/storage/DataFolder.h"
+#include "host/time/WallClock.h"
 
 namespace {
 void AppendString(std::string& out, const std::string& text) {
@@ -33,7 +34,7 @@ void AppendString(std::string& out, const std::string& text) {
 }
 
 std::string UtcNow() {
-  const auto now = std::chrono::system_clock::now();
+  const auto now = WallClock::Now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm utc{};

@@ -1,6 +1,8 @@
 #include "host/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 
 #include "host/audio/AudioWorld.h"
 #include "host/http/HttpClient.h"
@@ -23,6 +25,10 @@ Engine::Engine(std::uint32_t seed)
       audio(std::make_unique<AudioWorld>()),
       previous_(current_) {
   MakeCurrent(this);
+  SeedSide(std::random_device{}());
+  time.wallStart =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   all_.reserve(4096);
   pendingStart_.reserve(4096);
   for (HookList* list : {&fixed_, &update_, &late_, &gui_, &focus_})
@@ -50,6 +56,7 @@ Engine::~Engine() {
 
 void Engine::Frame(float realDelta) {
   // 1. Input: this frame's pointer and control edges, then the UI takes the presses that land on it.
+  focusChanges_.clear();
   pointer.Poll();
   controls.Poll();
   ui->Process(pointer, controls, screen);
@@ -155,6 +162,7 @@ void Engine::Walk(HookList& list, Call call) {
 }
 
 void Engine::ApplicationFocus(bool focused) {
+  focusChanges_.push_back(focused);
   Walk<false>(focus_, [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 

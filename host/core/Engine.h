@@ -40,10 +40,20 @@ class Engine {
   // then rendering (when a front end set one) and the immediate-mode GUI pass.
   void Frame(float realDeltaSeconds);
   void ApplicationFocus(bool focused);
+  // The focus changes handed in since the last frame began, in order (what a recording keeps of them).
+  const std::vector<bool>& focusChanges() const { return focusChanges_; }
   std::function<void()> render;
 
   TimeState time;
   RandomGenerator random;
+  // Draws that must not shift the game's seeded sequence (which promotion shows), seeded from the system
+  // unless a recording gives the seed back.
+  RandomGenerator sideRandom;
+  std::uint32_t sideSeed() const { return sideSeed_; }
+  void SeedSide(std::uint32_t seed) {
+    sideSeed_ = seed;
+    sideRandom.Seed(seed);
+  }
   Pointer pointer;
   Controls controls;
   ScreenState screen;
@@ -93,6 +103,7 @@ class Engine {
   void Walk(HookList& list, Call call);
   void EndOfFrame();
 
+  std::uint32_t sideSeed_ = 0;
   std::uint64_t pass_ = 1;
   int buildDepth_ = 0;
   std::vector<GameObject*> built_;
@@ -106,6 +117,7 @@ class Engine {
     double at;
   };
   std::vector<DelayedDestroy> delayed_;
+  std::vector<bool> focusChanges_;
   Engine* previous_ = nullptr;
   static inline Engine* current_ = nullptr;
   static void MakeCurrent(Engine* e) {

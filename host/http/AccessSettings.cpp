@@ -68,6 +68,5 @@ AccessSettings AccessSettings::Load(bool secureOnly, const std::string& defaultU
 }
 
 AccessSettings AccessSettings::Load(bool secureOnly, const std::string& defaultUrl) {
-  return Load(secureOnly, defaultUrl, DataFolder::Path() / "settings.ini",
-              [](const char* n) -> const char* { return std::getenv(n); });
+  return Load(secureOnly, defaultUrl, DataFolder::Path() / "settings.ini", DataFolder::EnvironmentSetting);
 }

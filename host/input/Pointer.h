@@ -15,6 +15,7 @@ struct Pointer {
     rawPosition_ = screenPosition;
   }
   bool rawPressed() const { return rawPressed_; }
+  Vector2 rawPosition() const { return rawPosition_; }
 
   // Turns the raw state into this frame's edges (frame order step 1).
   void Poll() {

@@ -4,6 +4,7 @@
 struct ScreenState {
   int width = 1080;
   int height = 1920;
+  bool operator==(const ScreenState&) const = default;
 };
 
 namespace Screen {

@@ -39,6 +39,9 @@ class Component {
   // Off to on calls OnEnable (when the object is active), on to off OnDisable; the same value calls nothing.
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const { return live_; }
+  // Unique within its engine and never given again: an identity that, unlike an address, no later component
+  // can take over.
+  std::uint64_t serial() const { return made_; }
 
   // Runs the routine's first step now; it is stopped when this object is deactivated or destroyed.
   Coroutine StartCoroutine(Routine routine);

@@ -10,6 +10,11 @@ std::filesystem::path& Override() {
   return folder;
 }
 
+bool& EnvironmentIgnored() {
+  static bool ignored = false;
+  return ignored;
+}
+
 // The folder the environment names, or nothing when it names none.
 std::optional<std::filesystem::path> FromEnvironment() {
   // The XDG base directory rules ignore a relative XDG_DATA_HOME.
@@ -25,6 +30,10 @@ namespace DataFolder {
 void SetOverride(std::filesystem::path folder) { Override() = std::move(folder); }
 
 bool InWorkingFolder() { return Override().empty() && !FromEnvironment(); }
+
+const char* EnvironmentSetting(const char* name) { return EnvironmentIgnored() ? nullptr : std::getenv(name); }
+
+void IgnoreEnvironmentSettings(bool ignore) { EnvironmentIgnored() = ignore; }
 
 std::filesystem::path Path() {
   std::error_code ignored;

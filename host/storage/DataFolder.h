@@ -11,4 +11,8 @@ std::filesystem::path Path();
 // True when neither --data-dir nor the environment names a folder, so Path() is "slashbound" in the working
 // folder: not where a player would look for it.
 bool InWorkingFolder();
+// The environment's value of a setting, which wins over the folder's settings file, or null. A replay ignores
+// the environment: it runs on the settings its recording wrote into the replay's folder, and on them alone.
+const char* EnvironmentSetting(const char* name);
+void IgnoreEnvironmentSettings(bool ignore);
 }  // namespace DataFolder

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
+
 #include "host/storage/SaveStore.h"
 
 namespace {
@@ -51,7 +53,8 @@ StoreTable::StoreTable(SaveStore& store, std::string_view table)
     : store_(store),
       select_(Prepare("SELECT value FROM " + std::string(table) + " WHERE key = ?1")),
       upsert_(Prepare("REPLACE INTO " + std::string(table) + " (key, value) VALUES (?1, ?2)")),
-      delete_(Prepare("DELETE FROM " + std::string(table) + " WHERE key = ?1")) {}
+      delete_(Prepare("DELETE FROM " + std::string(table) + " WHERE key = ?1")),
+      table_(table) {}
 
 StoreTable::Statement StoreTable::Prepare(const std::string& sql) const {
   if (!store_.Handle()) return nullptr;
@@ -113,17 +116,61 @@ void StoreTable::SetInt(std::string_view key, int32_t value) {
 }
 
 void StoreTable::SetInts(std::span<const std::pair<std::string_view, int32_t>> values) {
+  WriteAll(values.size(), [&](std::size_t i) {
+    sqlite3_stmt* statement = WithKey(upsert_, values[i].first);
+    sqlite3_bind_int(statement, 2, values[i].second);
+    return statement;
+  });
+}
+
+template <class Bound>
+void StoreTable::WriteAll(std::size_t count, Bound bound) {
   // Taking the write lock up front: a deferred transaction could fail half-way on a busy store.
-  if (values.empty() || !upsert_ || !Run("BEGIN IMMEDIATE")) return;
+  if (count == 0 || !upsert_ || !Run("BEGIN IMMEDIATE")) return;
   bool written = true;
-  for (const auto& [key, value] : values) {
-    sqlite3_stmt* statement = WithKey(upsert_, key);
-    sqlite3_bind_int(statement, 2, value);
-    if (!(written = Commit(statement))) break;
-  }
+  for (std::size_t i = 0; i < count && written; ++i) written = Commit(bound(i));
   if (written && Run("COMMIT")) return;
   // SQLite may already have rolled back by itself after the failure.
   if (!sqlite3_get_autocommit(store_.Handle())) sqlite3_exec(store_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::vector<StoreEntry> StoreTable::Entries() const {
+  std::vector<StoreEntry> entries;
+  const Statement all = Prepare("SELECT key, value FROM " + table_ + " ORDER BY key");
+  if (!all) return entries;
+  int rc;
+  while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+    StoreEntry entry{std::string(key, static_cast<size_t>(sqlite3_column_bytes(all.get(), 0))), int64_t{0}};
+    switch (sqlite3_column_type(all.get(), 1)) {
+      case SQLITE_INTEGER: entry.value = sqlite3_column_int64(all.get(), 1); break;
+      case SQLITE_FLOAT: entry.value = sqlite3_column_double(all.get(), 1); break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
+        entry.value = std::string(text, static_cast<size_t>(sqlite3_column_bytes(all.get(), 1)));
+        break;
+      }
+      default: continue;  // the game writes no other kind of value
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (rc != SQLITE_DONE) store_.ReportFailure(Failure("cannot be read", store_.Handle()));
+  return entries;
+}
+
+void StoreTable::Restore(std::span<const StoreEntry> entries) {
+  WriteAll(entries.size(), [&](std::size_t i) {
+    sqlite3_stmt* statement = WithKey(upsert_, entries[i].key);
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int64_t>) sqlite3_bind_int64(statement, 2, v);
+          if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, v);
+          if constexpr (std::is_same_v<T, std::string>) BindText(statement, 2, v);
+        },
+        entries[i].value);
+    return statement;
+  });
 }
 
 void StoreTable::SetFloat(std::string_view key, float value) {

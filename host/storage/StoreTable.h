@@ -9,9 +9,18 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 class SaveStore;
 struct sqlite3_stmt;
+
+// One key and its value as the table holds it (integers at their full width, floats as doubles).
+struct StoreEntry {
+  std::string key;
+  std::variant<int64_t, double, std::string> value;
+  bool operator==(const StoreEntry&) const = default;
+};
 
 class StoreTable {
  public:
@@ -32,6 +41,11 @@ class StoreTable {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
+  // Every key with its value, in key order: the table as a recording keeps it.
+  std::vector<StoreEntry> Entries() const;
+  // Writes entries read by Entries back, all of them or none.
+  void Restore(std::span<const StoreEntry> entries);
+
  private:
   struct Finalizer {
     void operator()(sqlite3_stmt* statement) const;
@@ -46,10 +60,14 @@ class StoreTable {
   bool Commit(sqlite3_stmt* statement);
   // Runs a statement of the transaction around SetInts; false (reported once) when it fails.
   bool Run(const char* sql);
+  // Upserts `count` rows in one transaction; bound(i) gives the upsert with row i bound.
+  template <class Bound>
+  void WriteAll(std::size_t count, Bound bound);
 
   SaveStore& store_;
   // Compiled once: every call only binds and steps.
   Statement select_;
   Statement upsert_;
   Statement delete_;
+  std::string table_;
 };

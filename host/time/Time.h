@@ -10,7 +10,8 @@ struct TimeState {
   float timeScale = 1;
   double scaledTime = 0;  // sum of scaled deltas
   double unscaledTime = 0;
-  double realtime = 0;  // real time since start-up (in headless runs, the sum of frame times)
+  double realtime = 0;         // real time since start-up (in headless runs, the sum of frame times)
+  std::int64_t wallStart = 0;  // the wall clock at start-up, microseconds since 1970 (a recording carries it)
   double fixedAccumulator = 0;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;

@@ -59,6 +59,10 @@ const BadInput kBadInputs[] = {
      {"--headless", "--report", "/dev/full"},
      "slashbound: cannot write the report /dev/full (No space left on device)"},
     {"GlesHeadless", {"--headless", "--gles"}, "slashbound: --gles chooses how the window draws"},
+    {"ReplayWithTheBot", {"--headless", "--replay", "x.sbr", "--autoplay"}, "slashbound: --replay plays the recorded"},
+    {"RecordingIntoNoFolder",
+     {"--headless", "--max-frames", "1", "--record", "/nonexistent/folder/run.sbr"},
+     "slashbound: cannot write the recording /nonexistent/folder/run.sbr (No such file or directory)"},
 };
 
 class BadCommandLine : public testing::TestWithParam<BadInput> {};

@@ -1,0 +1,13 @@
+#include "host/time/WallClock.h"
+
+#include "host/time/Time.h"
+
+namespace WallClock {
+std::chrono::system_clock::time_point Now() {
+  const TimeState* time = TimeState::current;
+  if (!time) return std::chrono::system_clock::now();
+  const auto since = std::chrono::microseconds(time->wallStart) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                                      std::chrono::duration<double>(time->realtime));
+  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+}  // namespace WallClock
