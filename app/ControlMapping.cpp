@@ -109,7 +109,8 @@ ControlMapping::Request ControlMapping::Handle(const SDL_Event& e, Controls& con
         break;
       }
       Pad& pad = pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(device))];
-      if (pad.device && pad.device != device) SDL_GameControllerClose(pad.device);
+      // A second notice of the same controller took a second hold on it: one is enough.
+      if (pad.device) SDL_GameControllerClose(pad.device);
       pad.device = device;
       break;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ControlMapping.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 SDL_Event Key(SDL_Scancode code, bool down, bool repeat = false) {
@@ -173,5 +174,18 @@ TEST(ControlMapping, ApplyKeepsPressesAlreadyLatched) {
   controls.Poll();
   EXPECT_TRUE(controls.pause);
   EXPECT_EQ(controls.steer, Vector2(0, 1));
+}
+// A controller plugged in that SDL cannot open (here: no controller at all) is reported and steers nothing.
+TEST(ControlMapping, AControllerThatCannotBeOpenedIsReportedAndChangesNothing) {
+  LogRecorder log;
+  ControlMapping mapping;
+  Controls controls;
+  SDL_Event added{};
+  added.type = SDL_CONTROLLERDEVICEADDED;
+  added.cdevice.which = 7;
+  Pump(mapping, controls, {added, Removed(7)});
+  EXPECT_EQ(controls.raw(), Controls::Raw{});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("game controller could not be opened"), std::string::npos) << log.Lines()[0];
 }
 }  // namespace
