@@ -33,12 +33,12 @@ unsigned CrossDirection(Uint8 button) {
   }
 }
 
-// Past the dead zone the deflection starts again from zero, so the stick has its whole range beyond it.
+// Past the dead zone the stick's own deflection, so the knob on the screen leans as far as the thumb (the hero
+// runs at full speed whatever the lean); the square of the two axes is cut to the round of the knob.
 Vector2 Stick(Vector2 raw) {
   const float length = glm::length(raw);
   if (length <= ControlMapping::kDeadZone) return {0, 0};
-  const float scaled = std::min(1.0f, (length - ControlMapping::kDeadZone) / (1 - ControlMapping::kDeadZone));
-  return raw / length * scaled;
+  return length > 1 ? raw / length : raw;
 }
 
 void SetBit(unsigned& bits, unsigned bit, bool on) { bits = on ? bits | bit : bits & ~bit; }

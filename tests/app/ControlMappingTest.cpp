@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
             "FocusLostLetsEverythingGo",
             {Key(SDL_SCANCODE_UP, true), Axis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767), Window(SDL_WINDOWEVENT_FOCUS_LOST)},
             {0, 0}},
-        // The stick: y counted down by SDL, a dead zone of a quarter, the range past it starting from zero.
+        // The stick: y counted down by SDL, a dead zone of a quarter, past it the stick's own lean.
         SteerCase{"StickDownIsScreenDown", {Axis(3, SDL_CONTROLLER_AXIS_LEFTY, 32767)}, {0, -1}},
         SteerCase{"StickInsideTheDeadZone", {Axis(3, SDL_CONTROLLER_AXIS_LEFTX, 8000)}, {0, 0}},
-        SteerCase{"StickHalfwayPastTheDeadZone", {Axis(3, SDL_CONTROLLER_AXIS_LEFTX, -20479)}, {-0.5f, 0}},
+        SteerCase{"StickJustPastTheDeadZone", {Axis(3, SDL_CONTROLLER_AXIS_LEFTX, -8520)}, {-0.26f, 0}},
         SteerCase{"StickCornerIsClampedToOne",
                   {Axis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767), Axis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768)},
                   {kDiagonal, kDiagonal}},

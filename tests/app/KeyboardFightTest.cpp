@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {Key(SDL_SCANCODE_W, true), Key(SDL_SCANCODE_D, true)},
                             {kDiagonal, kDiagonal},
                             {75 * kDiagonal, 75 * kDiagonal}},
-                    RunCase{"StickHalfway", {Axis(SDL_CONTROLLER_AXIS_LEFTY, 20479)}, {0, -1}, {0, -37.5f}}),
+                    RunCase{"StickHalfway", {Axis(SDL_CONTROLLER_AXIS_LEFTY, 16384)}, {0, -1}, {0, -37.5f}},
+                    RunCase{"StickJustPastTheDeadZone", {Axis(SDL_CONTROLLER_AXIS_LEFTX, 8520)}, {1, 0}, {19.5f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardFight, LettingGoStopsAtOnceThenTheHeroStandsAndSlashes) {
