@@ -129,6 +129,37 @@ TEST_F(EndToEnd, TheBotStartsAtTheSplashBuysInTheLobbyWarpsInAndComesBackToBuyMo
   EXPECT_EQ(saves.GetInt("Money", -1), DataManager::instance->Money);
 }
 
+// Layouts where the bot once stood still for good: behind a long wall with the last enemies on the far side,
+// and held off by knights whose wind-ups come faster than it can close in (one alone, and several in turn).
+// Each stage is played to its win without a stretch of no progress.
+TEST_F(EndToEnd, TheBotReachesEveryEnemyBehindWallsAndThroughWindUps) {
+  const struct {
+    const char* what;
+    int stageIndex, attackLevel, hpLevel;
+    std::uint32_t seed;
+  } cases[] = {
+      {"a long wall at 2-2", 1, 10, 8, 1},
+      {"one knight at 44-2", 43, 2000, 2000, 2},
+      {"knights in turn at 44-1", 43, 2000, 2000, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveStore::CloseDefault();
+    StoreTable& saves = SaveStore::Default().Saves();
+    saves.SetInt("StageIndex", c.stageIndex);
+    saves.SetInt("AttackLevel", c.attackLevel);
+    saves.SetInt("HPLevel", c.hpLevel);
+    saves.SetInt("TutoCount", 3);
+    HeadlessSession session(Autoplay(c.seed));
+    const RunReport& r = session.report();
+    for (int f = 0; f < 60 * 60 * 15 && r.stagesWon == 0 && !r.stuck; ++f) session.Advance();
+    EXPECT_FALSE(r.stuck) << r.stuckWhere;
+    EXPECT_EQ(r.stagesWon, 1);
+    EXPECT_EQ(r.heroDeaths, 0);
+    EXPECT_EQ(saves.GetInt("StageIndex", -1), c.stageIndex + 1);
+  }
+}
+
 // The first boss falls to the bot's first-time hero: the reward boxes, the lobby (where the coins buy levels)
 // and the second stage follow.
 TEST_F(EndToEnd, TheBotBeatsTheFirstBossAndGoesOnToTheSecondStage) {
