@@ -46,6 +46,7 @@ void BuildDefeatCard(Transform* ui, GameManager& gm) {
   gm.loseNextADBtn->onClick.AddListener([controller] { controller->ClickLoseAD(); });
   gm.loseNextBtn = BigButton(c, "LoseNextButton", "CONTINUE", kGoOn, Vector2(480, 120), Vector2(0, -360));
   gm.loseNextBtn->onClick.AddListener([controller] { controller->ClickLose(); });
+  gm.loseNextBtn->firstFocus = true;
   card->gameObject->SetActive(false);
   gm.LosePaper = card->gameObject;
 }

@@ -60,6 +60,7 @@ void BuildRewardBoxPanel(Transform* ui, GameManager& gm) {
   all->onClick.AddListener([controller] { controller->BoxOpenAD(); });
   Button* next = BigButton(c, "ContinueButton", "CONTINUE", kGoOn, Vector2(480, 120), Vector2(0, -590));
   next->onClick.AddListener([controller] { controller->BoxOpen(); });
+  next->firstFocus = true;
   all->gameObject->SetActive(false);
   next->gameObject->SetActive(false);
   gm.boxOpenAdBtn = all;

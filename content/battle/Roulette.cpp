@@ -118,6 +118,7 @@ void BuildRouletteButtons(Transform* card, GameManager& gm) {
   ButtonIcon(keySpin, Sprite{SpriteShape::Key}, kGold, 70, -160);
   Button* start =
       RouletteButton(card, "StartButton", "START", Color(1.0f, 0.55f, 0.12f, 1), Vector2(560, 150), Vector2(0, -580));
+  start->firstFocus = true;
   Button* adSpin = RouletteButton(card, "AdSpinButton", "FREE SPIN", Color(0.25f, 0.5f, 0.9f, 1), Vector2(480, 120),
                                   Vector2(0, -420));
   ButtonIcon(adSpin, Sprite{SpriteShape::Play}, Color::White(), 50, -200);

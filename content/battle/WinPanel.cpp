@@ -51,6 +51,7 @@ void BuildWinPanel(Transform* ui, GameManager& gm) {
   gm.WinNextADBtn->onClick.AddListener([controller] { controller->ClickNextStageAD(); });
   gm.WinNextBtn = BigButton(c, "WinNextButton", "CONTINUE", kGoOn, Vector2(480, 120), Vector2(0, -430));
   gm.WinNextBtn->onClick.AddListener([controller] { controller->ClickNextStage(); });
+  gm.WinNextBtn->firstFocus = true;
   card->gameObject->SetActive(false);
   gm.WinPanel = card->gameObject;
 

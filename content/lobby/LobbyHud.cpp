@@ -103,6 +103,7 @@ void BuildStartButton(Transform* ui, LobbyCharMove& shop) {
   Button* start = Ui::CreateButton(ui, "GameStartBtn", "", Sprite{SpriteShape::Panel}, Color(0.8f, 0.45f, 0.05f, 1),
                                    Vector2(600, 176));
   Hang(start->gameObject, {0.5f, 0}, {0, 620});
+  start->firstFocus = true;
   Transform* at = &start->gameObject->transform;
   if (Transform* caption = at->Find("Text")) caption->gameObject->SetActive(false);
   Image* face =

@@ -14,6 +14,8 @@ class Selectable : public Component {
   bool interactable = true;
   // Reached by the keys and sticks on panels; off for controls the fight keeps on screen.
   bool navigable = true;
+  // Where the keys' focus lands when a panel opens, before the panel's first button.
+  bool firstFocus = false;
   Graphic* targetGraphic = nullptr;
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -50,10 +50,13 @@ Button* UiFocus::First(const UiSystem& ui) const {
                    [](Selectable* s) { return Candidate(dynamic_cast<Button*>(s)); }))
     return nullptr;
   Button* first = nullptr;
+  Button* marked = nullptr;
   EachButton(ui, [&](Button* b) {
-    if (!first && Reachable(ui, b)) first = b;
+    if (marked || (first && !b->firstFocus) || !Reachable(ui, b)) return;
+    if (!first) first = b;
+    if (b->firstFocus) marked = b;
   });
-  return first;
+  return marked ? marked : first;
 }
 
 Button* UiFocus::Nearest(const UiSystem& ui, Vector2 direction) const {

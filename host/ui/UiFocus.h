@@ -1,8 +1,9 @@
 #pragma once
 // The focused button of keyboard and controller players: shown once the keys or a stick are used and until
 // the next press of the pointer. Only a button a finger could press now is focused (topmost under its own
-// centre: a panel's dimmer hides what lies under it); when none is focused the first such button in drawing
-// order is. A steering press moves the focus to the nearest button that way, confirm clicks it.
+// centre: a panel's dimmer hides what lies under it); when none is focused the first such button marked
+// `firstFocus` is, else the first in drawing order. A steering press moves the focus to the nearest button that way,
+// confirm clicks it.
 #include "host/core/Math.h"
 
 struct Controls;

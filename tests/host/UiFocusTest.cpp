@@ -116,6 +116,23 @@ TEST_F(UiFocusWorld, OnlyButtonsAFingerCouldPressNowTakeTheFocus) {
   EXPECT_EQ(Focused(), "AlsoUnder") << "the corner button is not for the keys";
 }
 
+TEST_F(UiFocusWorld, TheFocusLandsOnTheMarkedButtonWhileAFingerCouldPressIt) {
+  MakeButton(root, "Advert", {0, 200});
+  Button* go = MakeButton(root, "Continue", {0, 0});
+  go->firstFocus = true;
+  Button* later = MakeButton(root, "AlsoMarked", {0, -200});
+  later->firstFocus = true;
+  Keys({0, 0}, true);
+  EXPECT_EQ(Focused(), "Continue");
+  go->interactable = false;
+  Keys({0, 0});
+  EXPECT_EQ(Focused(), "AlsoMarked");
+  later->gameObject->SetActive(false);
+  Keys({0, 0});
+  EXPECT_EQ(Focused(), "Advert") << "no marked one in reach: the first";
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UiFocusWorld, APointerPressHidesTheFocusUntilTheKeysAreUsedAgain) {
   MakeButton(root, "A", {0, 0});
   MakeButton(root, "B", {0, -200});
