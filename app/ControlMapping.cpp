@@ -73,14 +73,17 @@ void ControlMapping::ReleaseAll() {
   for (auto& [id, pad] : pads_) pad = Pad{pad.device};
 }
 
-void ControlMapping::Apply(Controls& controls) const {
+void ControlMapping::Apply(Controls& controls) {
   Controls::Raw raw = controls.raw();
   raw.steer = Steer();
   raw.charge = chargeKey_ || std::any_of(pads_.begin(), pads_.end(), [](const auto& p) { return p.second.south; });
+  raw.confirm = raw.confirm || confirm_;
+  raw.pause = raw.pause || pause_;
+  confirm_ = pause_ = false;
   controls.SetRaw(raw);
 }
 
-ControlMapping::Request ControlMapping::Handle(const SDL_Event& e, Controls& controls) {
+ControlMapping::Request ControlMapping::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -93,9 +96,9 @@ ControlMapping::Request ControlMapping::Handle(const SDL_Event& e, Controls& con
       switch (key) {
         case SDL_SCANCODE_SPACE:
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: controls.PressConfirm(); break;
+        case SDL_SCANCODE_KP_ENTER: confirm_ = true; break;
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_P: controls.PressPause(); break;
+        case SDL_SCANCODE_P: pause_ = true; break;
         case SDL_SCANCODE_F11: return Request::ToggleFullscreen;
         default: break;
       }
@@ -135,9 +138,9 @@ ControlMapping::Request ControlMapping::Handle(const SDL_Event& e, Controls& con
       if (const unsigned bit = CrossDirection(e.cbutton.button)) SetBit(pad.cross, bit, down);
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
         pad.south = down;
-        if (down) controls.PressConfirm();
+        if (down) confirm_ = true;
       }
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) controls.PressPause();
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) pause_ = true;
       break;
     }
     case SDL_WINDOWEVENT:

@@ -19,10 +19,10 @@ class ControlMapping {
   ControlMapping& operator=(const ControlMapping&) = delete;
   ~ControlMapping();
 
-  // Presses go to the controls at once (latched there until the next poll); held state waits for Apply.
-  Request Handle(const SDL_Event& e, Controls& controls);
-  // The held keys, sticks and buttons as the controls' raw state, keeping the presses already latched.
-  void Apply(Controls& controls) const;
+  Request Handle(const SDL_Event& e);
+  // The held keys, sticks and buttons as the controls' raw state, and the presses since the last Apply
+  // (added to any the controls hold already).
+  void Apply(Controls& controls);
 
   // A stick inside this share of its travel steers nowhere: resting sticks rarely read exactly zero.
   static constexpr float kDeadZone = 0.25f;
@@ -41,5 +41,6 @@ class ControlMapping {
 
   unsigned keys_ = 0;  // direction bits of the steering keys held
   bool chargeKey_ = false;
+  bool confirm_ = false, pause_ = false;  // pressed since the last Apply
   std::map<SDL_JoystickID, Pad> pads_;
 };

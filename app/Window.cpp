@@ -112,7 +112,7 @@ bool Window::PumpEvents(Engine& engine, bool input) {
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (controls_->Handle(e, engine.controls) == ControlMapping::Request::ToggleFullscreen) ToggleFullscreen();
+    if (controls_->Handle(e) == ControlMapping::Request::ToggleFullscreen) ToggleFullscreen();
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_MOUSEBUTTONDOWN:

@@ -45,7 +45,7 @@ SDL_Event Removed(SDL_JoystickID pad) {
 
 // Feeds the events as one pump of the window does, then polls as the engine's frame does.
 Controls Pump(ControlMapping& mapping, Controls& controls, const std::vector<SDL_Event>& events) {
-  for (const SDL_Event& e : events) EXPECT_EQ(mapping.Handle(e, controls), ControlMapping::Request::None);
+  for (const SDL_Event& e : events) EXPECT_EQ(mapping.Handle(e), ControlMapping::Request::None);
   mapping.Apply(controls);
   controls.Poll();
   return controls;
@@ -156,9 +156,9 @@ TEST(ControlMapping, PressesOfConfirmAndPauseCountOncePerPress) {
 TEST(ControlMapping, F11AsksTheWindowForFullscreenOncePerPress) {
   ControlMapping mapping;
   Controls controls;
-  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, true), controls), ControlMapping::Request::ToggleFullscreen);
-  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, true, true), controls), ControlMapping::Request::None);
-  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, false), controls), ControlMapping::Request::None);
+  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, true)), ControlMapping::Request::ToggleFullscreen);
+  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, true, true)), ControlMapping::Request::None);
+  EXPECT_EQ(mapping.Handle(Key(SDL_SCANCODE_F11, false)), ControlMapping::Request::None);
   mapping.Apply(controls);
   controls.Poll();
   EXPECT_EQ(controls.raw(), Controls::Raw{}) << "nothing reaches the game";
@@ -169,7 +169,7 @@ TEST(ControlMapping, ApplyKeepsPressesAlreadyLatched) {
   ControlMapping mapping;
   Controls controls;
   controls.PressPause();
-  mapping.Handle(Key(SDL_SCANCODE_UP, true), controls);
+  mapping.Handle(Key(SDL_SCANCODE_UP, true));
   mapping.Apply(controls);
   controls.Poll();
   EXPECT_TRUE(controls.pause);

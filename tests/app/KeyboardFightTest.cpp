@@ -35,7 +35,7 @@ class KeyboardFight : public testing::Test {
   // One pump of the window's events, then `frames` frames.
   void Send(const std::vector<SDL_Event>& events, int frames = 1) {
     Engine& engine = world.w.engine();
-    for (const SDL_Event& e : events) mapping.Handle(e, engine.controls);
+    for (const SDL_Event& e : events) mapping.Handle(e);
     mapping.Apply(engine.controls);
     world.w.Step(frames);
   }
