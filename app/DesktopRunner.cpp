@@ -149,8 +149,10 @@ int RunDesktop(const Options& options, const Recording* replay) {
   window.WindowedSize(windowed.width, windowed.height);
   WindowSize::Keep(options, SaveStore::Default().Preferences(), windowed);
   if (!recorder && !player) return 0;
-  std::printf("%s\n", FormatReport(monitor.report(), options.seed).c_str());
-  const ReplayEnd end = EndOf(monitor.report(), options.seed, digest);
+  RunReport report = monitor.report();
+  report.wallSeconds = double(SDL_GetPerformanceCounter() - start) / ticks;
+  std::printf("%s\n", FormatReport(report, options.seed).c_str());
+  const ReplayEnd end = EndOf(report, options.seed, digest);
   if (recorder && !recorder->Close(end, error)) return Fail(error);
   if (player && player->over() && !player->Matches(end, error)) return Fail(error);
   return 0;

@@ -30,9 +30,9 @@ std::string Exact(float v) {
 
 void StateDigest::Observe(const Engine& engine) {
   // The next draw of a copy: the generator's state, without moving the game's.
-  RandomGenerator random = engine.random;
+  RandomGenerator random = engine.random, side = engine.sideRandom;
   value_ = Fold(value_, static_cast<std::uint64_t>(engine.time.frameCount));
-  value_ = Fold(value_, random.NextU32());
+  value_ = Fold(value_, random.NextU32() | std::uint64_t{side.NextU32()} << 32);
   value_ = Fold(value_, engine.componentCount());
   if (const DataManager* data = DataManager::instance) value_ = Fold(value_, static_cast<std::uint32_t>(data->Money));
   if (const PlayerMove* hero = PlayerMove::instance) {

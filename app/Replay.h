@@ -12,7 +12,7 @@
 
 class Engine;
 
-// A fold of the game's state after every frame (random sequence, hero, purse, live components): two runs with
+// A fold of the game's state after every frame (both random sequences, hero, purse, live components): two runs with
 // the same digest went the same way, not only to the same summary.
 class StateDigest {
  public:

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 
+#include "app/HeadlessSession.h"
+#include "app/Replay.h"
+#include "host/core/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/SaveStore.h"
+#include "player/PlayerMove.h"
 #include "tests/app/Program.h"
 #include "tests/support/TempFolder.h"
 
@@ -110,4 +118,58 @@ TEST(Replay, AFileThatCannotBePlayedIsRefusedBeforeAnythingRuns) {
       EXPECT_NE(replay.Err().find(path.string()), std::string::npos) << c.what << ": " << replay.Err();
     }
   }
+}
+
+// Keys and focus changes reach the game only as raw input before a frame: a recording keeps them, and the hero
+// they steered walks the same path again (the digest folds its position every frame).
+TEST(ReplaySession, KeysAndFocusChangesPlayBackAsTheyCame) {
+  const TempFolder data, work;
+  const std::string file = (work.Path() / "keys.sbr").string();
+  SaveStore::CloseDefault();
+  DataFolder::SetOverride(data.Path());
+  Options options;
+  options.headless = true;
+  options.scene = "Game";
+  options.seed = 7;
+  options.record = file;
+  Vector3 start, end;
+  {
+    HeadlessSession session(options);
+    ASSERT_TRUE(session.ok());
+    for (int f = 0; f < 900; ++f) {
+      Controls::Raw keys;
+      // Enter on the stage card's START, then steering and a charge now and then.
+      keys.confirm = f == 60 || f == 120;
+      if (f > 240) keys.steer = f % 200 < 100 ? Vector2(1, 0) : Vector2(0, -0.5f);
+      keys.charge = f > 240 && f % 150 > 120;
+      session.engine().controls.SetRaw(keys);
+      if (f == 500) {
+        session.engine().ApplicationFocus(false);
+        session.engine().ApplicationFocus(true);
+      }
+      session.Advance();
+      if (f == 240) start = PlayerMove::instance->transform->position();
+    }
+    end = PlayerMove::instance->transform->position();
+    ASSERT_TRUE(session.Finish());
+  }
+  ASSERT_GT(glm::length(end - start), 1.0f) << "the keys did not move the hero";
+  SaveStore::CloseDefault();
+  DataFolder::SetOverride({});
+
+  std::string error;
+  const auto recording = ReadRecording(file, error);
+  ASSERT_TRUE(recording) << error;
+  const bool focusKept = std::any_of(recording->runs.begin(), recording->runs.end(), [](const FrameRun& r) {
+    return r.input.focus == std::vector<bool>{false, true};
+  });
+  EXPECT_TRUE(focusKept);
+  ReplayFolder folder;
+  ASSERT_TRUE(folder.Make(recording->start, error)) << error;
+  HeadlessSession replay(ReplayOptions(*recording, Options{}), &*recording);
+  ASSERT_TRUE(replay.ok());
+  while (!replay.replayOver()) replay.Advance();
+  EXPECT_EQ(PlayerMove::instance->transform->position(), end);
+  // Summary and digest as recorded.
+  EXPECT_TRUE(replay.Finish());
 }
