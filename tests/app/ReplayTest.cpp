@@ -84,6 +84,28 @@ TEST(Replay, ABotRunOverTwoStagesPlaysBackToTheSameEndWithoutTouchingAnySave) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("slashbound-replay-")) << entry.path();
 }
 
+// Interstitials every 20 s that never fill shorten the run; the replay, started where the environment says they
+// always fill, still plays with the recorded settings.
+TEST(Replay, TheRecordedAdvertSettingsWinOverTheReplaysEnvironment) {
+  const TempFolder work;
+  const std::string file = (work.Path() / "ads.sbr").string();
+  const auto run = [&](const char* fill, std::vector<std::string> args) {
+    const TempFolder data;
+    const ScopedEnv interval("SLASHBOUND_ADS_INTERSTITIAL_INTERVAL", "20"), fills("SLASHBOUND_ADS_FILL", fill);
+    args.insert(args.end(), {"--data-dir", data.Path().string()});
+    Program program(Headless(args));
+    EXPECT_EQ(program.Wait(120), 0) << program.Err();
+    return Summary(program.Out());
+  };
+  const std::vector<std::string> bot = {"--autoplay", "--stages", "1", "--seed", "1"};
+  const std::string filled = run("1", bot);
+  std::vector<std::string> recordArgs = bot;
+  recordArgs.insert(recordArgs.end(), {"--record", file});
+  const std::string unfilled = run("0", recordArgs);
+  ASSERT_NE(filled, unfilled) << "the adverts' fill makes no difference to this run";
+  EXPECT_EQ(run("1", {"--replay", file}), unfilled);
+}
+
 TEST(Replay, AFileThatCannotBePlayedIsRefusedBeforeAnythingRuns) {
   const TempFolder data, work;
   const auto file = work.Path() / "short.sbr";
