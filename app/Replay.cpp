@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "battle/GameManager.h"
 #include "host/ads/AdSettings.h"
 #include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
@@ -33,7 +34,8 @@ void StateDigest::Observe(const Engine& engine) {
   RandomGenerator random = engine.random, side = engine.sideRandom;
   value_ = Fold(value_, static_cast<std::uint64_t>(engine.time.frameCount));
   value_ = Fold(value_, random.NextU32() | std::uint64_t{side.NextU32()} << 32);
-  value_ = Fold(value_, engine.componentCount());
+  if (const GameManager* battle = GameManager::instance)
+    value_ = Fold(value_, static_cast<std::uint32_t>(battle->EnemyCount));
   if (const DataManager* data = DataManager::instance) value_ = Fold(value_, static_cast<std::uint32_t>(data->Money));
   if (const PlayerMove* hero = PlayerMove::instance) {
     const Vector3 at = hero->transform->position();

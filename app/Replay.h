@@ -12,8 +12,9 @@
 
 class Engine;
 
-// A fold of the game's state after every frame (both random sequences, hero, purse, live components): two runs with
-// the same digest went the same way, not only to the same summary.
+// A fold of the game's state after every frame (both random sequences, hero, purse, enemies alive): two runs
+// with the same digest went the same way, not only to the same summary. What only the window adds (the frame
+// time meter) stays out of it.
 class StateDigest {
  public:
   void Observe(const Engine& engine);
