@@ -142,7 +142,8 @@ int RunDesktop(const Options& options, const Recording* replay) {
     window.Swap();
     audio.Feed(*engine.audio);
     if (options.maxFrames >= 0 && frame >= options.maxFrames) break;
-    const double rest = clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks, player ? dt : clock.kPeriod);
+    const double rest =
+        clock.Rest(double(SDL_GetPerformanceCounter() - start) / ticks, player ? dt : FrameClock::kPeriod);
     if (rest > 0) SDL_Delay(Uint32(std::lround(rest * 1000.0)));
   }
   WindowSize::Size windowed;

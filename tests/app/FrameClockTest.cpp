@@ -73,3 +73,12 @@ TEST(FrameClock, RestsUntilTheNextFrameIsDue) {
   EXPECT_EQ(clock.Rest(2 * p + 0.030), 0) << "late: no rest";
   EXPECT_NEAR(clock.Rest(2 * p + 0.031), p - 0.001, 1e-12) << "the grid moved to the late frame's end";
 }
+
+// A replay's frames are due at their recorded frame times, uneven as a window's were.
+TEST(FrameClock, RestsForTheGivenPeriodOfEachFrame) {
+  FrameClock clock;
+  EXPECT_NEAR(clock.Rest(0.004, 0.020), 0.016, 1e-12);
+  EXPECT_NEAR(clock.Rest(0.021, 0.010), 0.009, 1e-12) << "due 0.030, the sum of the two periods";
+  EXPECT_EQ(clock.Rest(0.050, 0.015), 0) << "late for 0.045: no rest";
+  EXPECT_NEAR(clock.Rest(0.051, 0.016), 0.015, 1e-12) << "the grid moved to the late frame's end";
+}
