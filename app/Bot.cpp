@@ -243,6 +243,13 @@ void Bot::Think(Engine& engine) {
 }
 
 void Bot::Decide(Engine& engine) {
+  // A pause (the window lost focus under it) is answered by the pause key alone: the finger lifts, and the
+  // card's buttons are never pressed.
+  if (engine.time.paused) {
+    if (hand_ != Hand::Up) Lift();
+    engine.controls.PressPause();
+    return;
+  }
   if (hand_ == Hand::Tapping) {
     if (--tapFrames_ <= 0) Lift();
     return;

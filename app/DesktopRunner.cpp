@@ -101,7 +101,7 @@ int RunDesktop(const Options& options, const Recording* replay) {
   FrameClock clock;
   for (long long frame = 1;; ++frame) {
     // A replay's input is the recording's: the window's only keeps it open.
-    if (!window.PumpEvents(engine, !player)) break;
+    if (!window.PumpEvents(engine, !player) || engine.quitRequested) break;
     if (player && player->over()) break;
     // The bot's finger replaces the mouse.
     if (bot) bot->Think(engine);

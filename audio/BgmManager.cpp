@@ -39,6 +39,10 @@ void BgmManager::Stop() {
   if (source) source->Stop();
 }
 
+void BgmManager::SetMuted(bool muted) {
+  if (source) source->mute = muted;
+}
+
 void BgmManager::FadeOutMusic() {
   StopCoroutine(fade_);
   fade_ = StartCoroutine(FadeCor(false));

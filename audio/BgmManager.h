@@ -29,6 +29,8 @@ class BgmManager : public Component {
   void Pause();
   void UnPause();
   void Stop();
+  // The track goes on unheard, or is heard again where it has got to.
+  void SetMuted(bool muted);
   // Each stops a fade in progress first. A fade-in ends at full volume; a fade-out always starts from full
   // volume and ends in silence with the track stopped.
   void FadeOutMusic();

@@ -46,3 +46,18 @@ void SoundManager::SetLoopCancel(int i) {
 void SoundManager::SetVolumn(int i, float vol) {
   if (Sound* s = At(i)) s->SetVolumn(vol);
 }
+
+void SoundManager::SetMuted(bool muted) {
+  for (Sound& s : sounds)
+    if (s.source) s.source->mute = muted;
+}
+
+void SoundManager::SetPaused(bool paused) {
+  for (Sound& s : sounds) {
+    if (!s.source) continue;
+    if (paused)
+      s.source->Pause();
+    else
+      s.source->UnPause();
+  }
+}

@@ -33,6 +33,10 @@ class SoundManager : public Component {
   void SetLoop(int i);
   void SetLoopCancel(int i);
   void SetVolumn(int i, float vol);
+  // Every effect silent (still played, unheard) or heard again.
+  void SetMuted(bool muted);
+  // Holds every playing effect where it is, or lets the held ones go on.
+  void SetPaused(bool paused);
 
  private:
   Sound* At(int i);

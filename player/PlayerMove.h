@@ -88,6 +88,8 @@ class PlayerMove : public ObjectStatus {
   void Start() override;
   // The control step of the finger, or of the keys and sticks.
   void Update() override;
+  // The finger leaves without a release: the hold is dropped with no wave, and the hero stops where it is.
+  void LetGo();
   // Every physics step the body runs at Speed.
   void FixedUpdate() override;
   void OnDestroy() override;
@@ -139,6 +141,8 @@ class PlayerMove : public ObjectStatus {
   void FaceOffset(float dx, float dz);
   // Puts the armour on every body part that wears the body's material.
   void WearArmor(const Material& armor);
+  // What every end of a charge puts away: the gauge and the auras.
+  void EndCharge();
   void JoystickAtRest();
   void TintJoystick(const Color& color);
   void SetSparkleScale(float scale);

@@ -32,6 +32,8 @@ void MoveToScreenPoint(GameObject* element, Vector2 screen) {
 }  // namespace
 
 void PlayerMove::Update() {
+  // While the game stands the finger and the keys are the pause card's.
+  if (Time::paused()) return;
   const Engine& engine = Engine::Current();
   const SteeringHold hold = steering_.Read(engine.pointer, engine.controls, engine.ui->controlsTaken());
   if (hold.down) {
@@ -95,10 +97,7 @@ void PlayerMove::Update() {
       StartCoroutine(MaxSwordEffectCor2());
     else if (CurSP > Chargetimer1 || CurSP > Chargetimer)
       StartCoroutine(MaxSwordEffectCor(CurSP));
-    CurSP = 0;
-    SetSparkleScale(0);
-    for (GameObject* aura : {ChargeEffect, ChargeEffect1, ChargeEffect2})
-      if (aura) aura->SetActive(false);
+    EndCharge();
     if (LockOnTarget) {
       const Vector3 to = LockOnTarget->transform.position() - transform->position();
       FaceOffset(to.x, to.z);
@@ -110,6 +109,25 @@ void PlayerMove::Update() {
   }
 
   if (CoolTimeImage) CoolTimeImage->SetValue(CurSP / MaxSP);
+}
+
+void PlayerMove::EndCharge() {
+  CurSP = 0;
+  SetSparkleScale(0);
+  for (GameObject* aura : {ChargeEffect, ChargeEffect1, ChargeEffect2})
+    if (aura) aura->SetActive(false);
+}
+
+void PlayerMove::LetGo() {
+  // The full charge's trail was lit by this hold and leaves with it; a wave still in flight keeps its own.
+  if (ChargeEffect2 && ChargeEffect2->activeSelf() && LaserTrail) LaserTrail->SetActive(false);
+  EndCharge();
+  JoystickAtRest();
+  if (DirArror) DirArror->SetActive(false);
+  if (CoolTimeImage) CoolTimeImage->SetValue(0);
+  if (IsGetHit) return;
+  Speed = Vector3(0);
+  ChangeAnimator(0);
 }
 
 void PlayerMove::FaceOffset(float dx, float dz) {

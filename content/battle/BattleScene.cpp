@@ -26,9 +26,11 @@
 #include "content/hero/HeroTemplate.h"
 #include "content/markings/RosterTemplates.h"
 #include "content/monetisation/AdsObject.h"
+#include "content/pause/PauseCard.h"
 #include "content/traps/TrapTemplates.h"
 #include "host/render/Light.h"
 #include "host/scene/GameObject.h"
+#include "scenes/PauseMenu.h"
 
 namespace {
 GameObject* BuildSun() {
@@ -94,4 +96,9 @@ void BuildBattleScene() {
   BuildTutorialPanel(hud.safeArea, *gm);
   BuildMoneyEffect(hud.safeArea, *gm);
   BuildBlackFade(hud.safeArea, *gm);
+  // Last: nothing built before it changes place in the frame order.
+  BuildPauseCard("LOBBY", [gm](PauseMenu& menu, Button& leave) {
+    menu.Resume();
+    gm->GoBacktoLobby(&leave);
+  });
 }

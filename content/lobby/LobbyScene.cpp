@@ -8,7 +8,9 @@
 #include "content/lobby/LobbyStreet.h"
 #include "content/monetisation/AdsObject.h"
 #include "content/monetisation/CPButtonObject.h"
+#include "content/pause/PauseCard.h"
 #include "host/scene/GameObject.h"
+#include "host/system/Application.h"
 #include "lobby/LobbyCharMove.h"
 #include "scenes/Loading.h"
 
@@ -32,4 +34,5 @@ void BuildLobbyScene() {
   loading->UI = hud.UI;
   loading->blackPanel = hud.blackPanel;
   figure.move->_loading = loading;
+  BuildPauseCard("QUIT", [](PauseMenu&, Button&) { Application::Quit(); });
 }

@@ -15,6 +15,8 @@ class AudioSource : public Component {
   bool loop = false;
   float volume = 1;  // 0..1
   bool playOnAwake = false;
+  // Silent but still running: a muted source keeps its place and is heard again the moment it is unmuted.
+  bool mute = false;
 
   // From the start of the clip (a playing source restarts).
   void Play();

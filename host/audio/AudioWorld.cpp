@@ -9,6 +9,7 @@ void AudioWorld::Snapshot(std::vector<VoiceState>& out) const {
   out.clear();
   for (const AudioSource* s : sources) {
     if (!s->clip || (!s->isPlaying() && !s->isPaused())) continue;
-    out.push_back({s, s->playCount(), s->clip, s->volume * masterVolume, s->time(), s->loop, s->isPaused()});
+    out.push_back(
+        {s, s->playCount(), s->clip, (s->mute ? 0.0f : s->volume * masterVolume), s->time(), s->loop, s->isPaused()});
   }
 }

@@ -60,7 +60,13 @@ void Engine::Frame(float realDelta) {
   pointer.Poll();
   controls.Poll();
   ui->Process(pointer, controls, screen);
-  // 2. Clocks: real time clamped, then scaled.
+  // 2. Clocks: real time clamped, then scaled. A paused game gets no time at all, so nothing of it moves
+  // (fixed steps, agents, routines and tweens of every kind stand) while its hooks and the UI still run.
+  const bool frozen = time.paused;
+  if (frozen) {
+    time.pausedRealtime += std::max(realDelta, 0.0f);
+    realDelta = 0;
+  }
   time.frameCount++;
   time.realtime += realDelta;
   time.unscaledDeltaTime = std::min(std::max(realDelta, 0.0f), TimeState::kMaxUnscaledDelta);
@@ -77,12 +83,12 @@ void Engine::Frame(float realDelta) {
   RunStarts();
   Walk<true>(update_, [](Component* c) { c->Update(); });
   // 5. Navigation agents.
-  navigation->Advance(time.deltaTime);
+  if (!frozen) navigation->Advance(time.deltaTime);
   // 6. Routines due this frame.
   ++pass_;
-  routines.ResumeFrame(time.frameCount, time.scaledTime, time.realtime);
+  if (!frozen) routines.ResumeFrame(time.frameCount, time.scaledTime, time.realtime);
   // 7. Tweens, scaled and real-time; completions fire inside.
-  tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
+  if (!frozen) tweens->Advance(time.deltaTime, time.unscaledDeltaTime);
   // Web requests move on and finished ones answer here, on the main thread, without waiting for a socket.
   HttpClient::Default().Poll(time.realtime);
   // 8. LateUpdate, then deferred destruction and a requested scene switch.

@@ -66,6 +66,8 @@ class Engine {
   std::unique_ptr<RenderWorld> renderWorld;
   std::unique_ptr<AudioWorld> audio;
   HapticState haptics;
+  // The game asked to end the run (Application::Quit); the front end decides how.
+  bool quitRequested = false;
 
   // Frame passes are numbered; what joins during a pass first runs in a later one.
   std::uint64_t pass() const { return pass_; }

@@ -6,4 +6,5 @@
 
 namespace Time {
 void SetTimeScale(float scale) { Engine::Current().time.timeScale = std::max(0.0f, scale); }
+void SetPaused(bool paused) { Engine::Current().time.paused = paused; }
 }  // namespace Time

@@ -10,11 +10,14 @@ struct TimeState {
   float timeScale = 1;
   double scaledTime = 0;  // sum of scaled deltas
   double unscaledTime = 0;
-  double realtime = 0;         // real time since start-up (in headless runs, the sum of frame times)
+  double realtime = 0;  // real time run since start-up, pauses left out (in headless runs, the sum of frame times)
+  double pausedRealtime = 0;   // real time spent paused, which the game's clocks leave out
   std::int64_t wallStart = 0;  // the wall clock at start-up, microseconds since 1970 (a recording carries it)
   double fixedAccumulator = 0;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;
+  // The game's clocks stand: no time passes for it, scaled or real, until it is set back (see Engine::Frame).
+  bool paused = false;
   static inline TimeState* current = nullptr;  // the current engine's (kept by Engine)
 };
 
@@ -30,4 +33,7 @@ inline float time() { return static_cast<float>(Now().scaledTime); }
 inline float unscaledTime() { return static_cast<float>(Now().unscaledTime); }
 inline float realtimeSinceStartup() { return static_cast<float>(Now().realtime); }
 inline std::int64_t frameCount() { return Now().frameCount; }
+inline bool paused() { return Now().paused; }
+// Takes effect from the next frame on; the time scale is left as it is.
+void SetPaused(bool paused);
 }  // namespace Time

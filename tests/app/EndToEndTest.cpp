@@ -78,6 +78,39 @@ TEST_F(EndToEnd, TheBotPlaysTheFirstStageToTheBossFromAFreshSave) {
   EXPECT_EQ(SaveStore::Default().Saves().GetInt("StageIndex", -1), 0);
 }
 
+// The window losing focus under the bot pauses the game; the bot answers with the pause key alone (never a
+// button of the card: no switch flipped, no way out taken) and plays on, in a fight and in the lobby.
+TEST_F(EndToEnd, TheBotResumesAPauseWithThePauseKeyAndPlaysOn) {
+  for (const char* scene : {"Game", "Lobby"}) {
+    SCOPED_TRACE(scene);
+    Options options = Autoplay(1);
+    options.scene = scene;
+    HeadlessSession session(options);
+    for (int f = 0; f < 600; ++f) session.Advance();
+    for (int pause = 0; pause < 3; ++pause) {
+      session.engine().ApplicationFocus(false);
+      ASSERT_TRUE(session.engine().time.paused);
+      for (int f = 0; f < 3; ++f) session.Advance();
+      EXPECT_FALSE(session.engine().time.paused);
+      for (int f = 0; f < 120; ++f) session.Advance();
+    }
+    EXPECT_FALSE(session.engine().quitRequested);
+    for (const char* setting : {"Sound", "Music", "Vibration"})
+      EXPECT_FALSE(SaveStore::Default().Preferences().HasKey(setting)) << setting;
+    if (std::string(scene) == "Game") {
+      ASSERT_TRUE(PlayUntilTheBossPanel(session, 60 * 60 * 15));
+      EXPECT_EQ(session.report().kills, 5 + 6 + 7);
+    } else {
+      bool warped = false;
+      for (int f = 0; f < 60 * 60 && !warped; ++f) {
+        session.Advance();
+        warped = SceneManager::ActiveSceneName() == "Game";
+      }
+      EXPECT_TRUE(warped) << "the bot leaves the lobby for the next battle";
+    }
+  }
+}
+
 TEST_F(EndToEnd, TheBotPlaysAStageWithTraps) {
   // A player who has come this far has bought upgrades on the way.
   StoreTable& saves = SaveStore::Default().Saves();

@@ -4,25 +4,11 @@
 
 #include "content/GameScenes.h"
 #include "host/render/Camera.h"
-#include "host/ui/RectTransform.h"
 #include "tests/render/Screenshot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 constexpr int kWidth = 540, kHeight = 960;
-
-void ExpectColor(Color actual, Color expected, const char* what) {
-  EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
-  EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
-  EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
-}
-
-// A point inside an element, as fractions of its rectangle.
-Vector2 Inside(GameObject* obj, float fx, float fy) {
-  Vector3 c[4];
-  obj->GetComponent<RectTransform>()->GetWorldCorners(c);
-  return Vector2(c[0]) + (Vector2(c[3]) - Vector2(c[0])) * fx + (Vector2(c[1]) - Vector2(c[0])) * fy;
-}
 }  // namespace
 
 // Drawn through desktop OpenGL and through OpenGL ES, a phone's kind: the same shaders and calls serve both.

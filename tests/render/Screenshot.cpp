@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "host/scene/GameObject.h"
+#include "host/ui/RectTransform.h"
 #include "tests/support/TempFolder.h"
 
 Color Picture::At(Vector2 p) const {
@@ -51,4 +53,16 @@ bool TakeScreenshot(Window::Api api, const std::vector<std::string>& args, Pictu
   picture.rgb.assign(data, data + std::size_t(picture.w) * picture.h * 3);
   stbi_image_free(data);
   return true;
+}
+
+Vector2 Inside(GameObject* element, float fx, float fy) {
+  Vector3 c[4];
+  element->GetComponent<RectTransform>()->GetWorldCorners(c);
+  return Vector2(c[0]) + (Vector2(c[3]) - Vector2(c[0])) * fx + (Vector2(c[1]) - Vector2(c[0])) * fy;
+}
+
+void ExpectColor(Color actual, Color expected, const char* what) {
+  EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+  EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+  EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
 }

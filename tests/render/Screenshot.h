@@ -8,6 +8,8 @@
 #include "app/Window.h"
 #include "host/core/Math.h"
 
+class GameObject;
+
 struct Picture {
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;
@@ -24,3 +26,7 @@ bool CanDraw(Window::Api api, std::string& reason);
 // Runs slashbound with the arguments and --screenshot, through a context of the kind; false (with a test
 // failure) when the program fails or its picture does not load.
 bool TakeScreenshot(Window::Api api, const std::vector<std::string>& args, Picture& picture);
+
+// A point inside a UI element, as fractions of its rectangle.
+Vector2 Inside(GameObject* element, float fx, float fy);
+void ExpectColor(Color actual, Color expected, const char* what);
