@@ -48,6 +48,7 @@ PauseMenu* BuildPauseCard(const std::string& leaveCaption, std::function<void(Pa
 
   Button* resume = BigButton(c, "ResumeButton", "RESUME", kGoOn, Vector2(600, 160), Vector2(0, 330));
   resume->onClick.AddListener([menu] { menu->Resume(); });
+  resume->firstFocus = true;
   for (PlayerSetting s : {PlayerSetting::Sound, PlayerSetting::Music, PlayerSetting::Vibration})
     menu->switches[static_cast<int>(s)] = BuildSwitch(c, *menu, s, 130 - 150 * static_cast<float>(s));
 
