@@ -13,6 +13,7 @@
 #include "host/time/Time.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
+#include "host/ui/UiSystem.h"
 #include "progress/PlayerSettings.h"
 #include "tests/lobby/LobbyWorld.h"
 #include "tests/support/LogRecorder.h"
@@ -91,6 +92,19 @@ TEST_F(PauseSettings, TheLobbyCardsQuitAsksTheProgramToEndAndResumeDoesNot) {
   OpenCard();
   lobby.Tap(Find("LeaveButton"));
   EXPECT_TRUE(lobby.world().engine().quitRequested);
+}
+
+TEST_F(PauseSettings, TheKeysFocusLandsOnResumeNotOnTheStartButtonUnderTheCard) {
+  lobby.OpenLobby();
+  OpenCard();
+  Engine& engine = lobby.world().engine();
+  engine.controls.PressConfirm();  // shows the focus
+  lobby.world().Step();
+  ASSERT_NE(engine.ui->focused(), nullptr);
+  EXPECT_EQ(engine.ui->focused()->gameObject->name, "ResumeButton");
+  engine.controls.PressConfirm();
+  lobby.world().Step();
+  EXPECT_FALSE(Time::paused());
 }
 
 TEST_F(PauseSettings, AStoredValueThatIsNeitherOnNorOffIsTakenAsOnWithALineAndKept) {
