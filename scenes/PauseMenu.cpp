@@ -37,7 +37,8 @@ void PauseMenu::Pause() {
   if (paused_) return;
   paused_ = true;
   Time::SetPaused(true);
-  if (PlayerMove* hero = PlayerMove::instance) hero->LetGo();
+  // Only a hero that steers holds anything; a fallen or waiting one keeps its pose.
+  if (PlayerMove* hero = PlayerMove::instance; hero && hero->isActiveAndEnabled()) hero->LetGo();
   if (SoundManager* effects = SoundManager::instance) effects->SetPaused(true);
   AudioWorld& audio = AudioWorld::Current();
   volumeBefore_ = audio.masterVolume;

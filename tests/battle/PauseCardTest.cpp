@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "battle/GameManager.h"
 #include "content/GameScenes.h"
+#include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioWorld.h"
 #include "host/core/Engine.h"
@@ -72,6 +73,20 @@ TEST_F(PauseInBattle, AFullChargeHeldIntoThePauseIsDroppedWithoutAWaveAndTheHero
   EXPECT_FALSE(hero.MaxSwordEffect2->activeSelf());
   EXPECT_FALSE(hero.ChargeEffect2->activeSelf());
   EXPECT_NE(EnemyPlaces(), enemies) << "the fight goes on";
+}
+
+TEST_F(PauseInBattle, APauseOverTheDefeatLeavesTheFallenHeroLying) {
+  hero.PlayerGetDamage(hero.CurHP + 1000, nullptr);
+  ASSERT_TRUE(battle.RunFor(3, [this] { return battle.gm().reviveNoBtn->activeInHierarchy(); }));
+  battle.world().Step(60);
+  battle.Tap(battle.gm().reviveNoBtn);
+  ASSERT_TRUE(battle.RunFor(3, [this] { return battle.gm().LosePaper->activeSelf(); }));
+  ASSERT_FALSE(hero.isActiveAndEnabled());
+  const int pose = hero._animator->GetInteger("animation");
+  PressPause();
+  PressPause();
+  battle.world().Step(30);
+  EXPECT_EQ(hero._animator->GetInteger("animation"), pose);
 }
 
 TEST_F(PauseInBattle, TheFightsEffectsAreHeldAndTheMusicTurnedDownUntilResume) {
