@@ -11,7 +11,7 @@
 #include "host/ui/UiSystem.h"
 
 namespace {
-// A stick pushed this far counts as a press towards its nearest axis.
+// A stick pushed this far along an axis presses that way.
 constexpr float kPress = 0.5f;
 // Buttons off the pressed direction are reached only when nothing lies straight that way.
 constexpr float kAcrossWeight = 2;
@@ -24,10 +24,16 @@ Vector2 Centre(const Button& b) {
   return Vector2(c[0] + c[2]) * 0.5f;
 }
 
-Vector2 OnAxes(Vector2 steer) {
-  if (glm::length(steer) < kPress) return {0, 0};
-  if (std::fabs(steer.x) >= std::fabs(steer.y)) return {steer.x > 0 ? 1.0f : -1.0f, 0};
-  return {0, steer.y > 0 ? 1.0f : -1.0f};
+float Pushed(float along) { return along >= kPress ? 1.0f : along <= -kPress ? -1.0f : 0.0f; }
+
+// The way newly pushed since the last frame: a key pressed while another is held is a press of its own, and
+// of two axes pushed at once the stronger one wins.
+Vector2 NewPress(Vector2 steer, Vector2 last) {
+  const Vector2 now(Pushed(steer.x), Pushed(steer.y));
+  const bool x = now.x != 0 && now.x != last.x, y = now.y != 0 && now.y != last.y;
+  if (x && (!y || std::fabs(steer.x) >= std::fabs(steer.y))) return {now.x, 0};
+  if (y) return {0, now.y};
+  return {0, 0};
 }
 
 template <class Visit>
@@ -78,9 +84,9 @@ Button* UiFocus::Nearest(const UiSystem& ui, Vector2 direction) const {
 }
 
 void UiFocus::Process(const UiSystem& ui, const Pointer& pointer, const Controls& controls) {
-  const Vector2 steer = OnAxes(controls.steer);
-  const bool pressed = steer != lastSteer_ && steer != Vector2(0);
-  lastSteer_ = steer;
+  const Vector2 steer = NewPress(controls.steer, lastSteer_);
+  const bool pressed = steer != Vector2(0);
+  lastSteer_ = Vector2(Pushed(controls.steer.x), Pushed(controls.steer.y));
   if (pointer.down) keys_ = false;
   if (pressed || controls.confirm || controls.chargeDown) keys_ = true;
   if (!keys_ || pointer.held) {

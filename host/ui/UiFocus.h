@@ -26,6 +26,6 @@ class UiFocus {
   Button* Nearest(const UiSystem& ui, Vector2 direction) const;
 
   bool keys_ = false;        // the keys or a stick were used since the pointer last pressed
-  Vector2 lastSteer_{0, 0};  // the steering direction of the last frame, on the four axes
+  Vector2 lastSteer_{0, 0};  // the axes pushed in the last frame, each -1, 0 or 1
   Button* focused_ = nullptr;
 };

@@ -44,7 +44,7 @@ class UiFocusWorld : public testing::Test {
 
 struct MoveCase {
   const char* name;
-  std::vector<Vector2> presses;
+  std::vector<Vector2> frames;  // the steering of each frame, let go after the last
   const char* expected;
   friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -62,20 +62,27 @@ TEST_P(FocusMoves, APressGoesToTheNearestButtonThatWayWeighingDriftAgainstDistan
   MakeButton(root, "FarDown", {0, -700});
   Tap({0, 1});
   ASSERT_EQ(Focused(), "Centre") << "the press that shows the focus only shows it";
-  for (Vector2 p : GetParam().presses) Tap(p);
+  for (Vector2 f : GetParam().frames) Keys(f);
+  Keys({0, 0});
   EXPECT_EQ(Focused(), GetParam().expected);
   EXPECT_TRUE(clicks.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ui, FocusMoves,
-                         testing::Values(MoveCase{"Up", {{0, 1}}, "Up"}, MoveCase{"Left", {{-1, 0}}, "Left"},
-                                         // 300 along and 200 aside is nearer than 700 straight on.
-                                         MoveCase{"RightPrefersTheNearOneAside", {{1, 0}}, "RightAndUp"},
-                                         MoveCase{"DownPrefersTheNearOneAside", {{0, -1}}, "DownAside"},
-                                         MoveCase{"NothingThatWayStays", {{-1, 0}, {-1, 0}}, "Left"},
-                                         MoveCase{"AStickAlmostStraightCountsAsStraight", {{0.3f, -0.8f}}, "DownAside"},
-                                         MoveCase{"AStickBarelyPushedIsNoPress", {{0, 0.4f}}, "Centre"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ui, FocusMoves,
+    testing::Values(MoveCase{"Up", {{0, 1}}, "Up"}, MoveCase{"Left", {{-1, 0}}, "Left"},
+                    // 300 along and 200 aside is nearer than 700 straight on.
+                    MoveCase{"RightPrefersTheNearOneAside", {{1, 0}}, "RightAndUp"},
+                    MoveCase{"DownPrefersTheNearOneAside", {{0, -1}}, "DownAside"},
+                    MoveCase{"NothingThatWayStays", {{-1, 0}, {0, 0}, {-1, 0}}, "Left"},
+                    MoveCase{"AHeldDirectionIsOnePress", {{-1, 0}, {-1, 0}, {-1, 0}}, "Left"},
+                    // Right, then Down pressed with Right still held: from RightAndUp, down.
+                    MoveCase{"ASecondKeyWithTheFirstHeldPressesItsWay", {{1, 0}, {0.7071f, -0.7071f}}, "DownAside"},
+                    MoveCase{"ADiagonalAtOnceGoesTheStrongerWay", {{0.8f, -0.6f}}, "RightAndUp"},
+                    MoveCase{"AStickAlmostStraightCountsAsStraight", {{0.3f, -0.8f}}, "DownAside"},
+                    MoveCase{"AStickBarelyPushedIsNoPress", {{0, 0.4f}}, "Centre"},
+                    MoveCase{"LettingGoOfOneOfTwoKeysIsNoPress", {{0.7071f, 0.7071f}, {0, 1}}, "RightAndUp"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFocusWorld, AHeldDirectionMovesOnceAndConfirmClicksTheFocusedButton) {
   MakeButton(root, "A", {0, 0});
