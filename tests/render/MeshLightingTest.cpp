@@ -1,17 +1,10 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include "app/OffscreenTarget.h"
-#include "app/Window.h"
 #include "host/render/Camera.h"
 #include "host/render/Light.h"
 #include "host/render/Primitives.h"
 #include "host/render/RenderWorld.h"
-#include "render/Renderer.h"
+#include "tests/render/Screenshot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -35,53 +28,38 @@ const Case kCases[] = {
 // Flat shapes are drawn from both sides; the side seen takes the light falling on it, as a closed shape's
 // face turned to the light does, and a sphere's middle seen from the light's side.
 TEST(MeshLighting, ShapesTakeTheLightOnTheSideTheyShow) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video here (" << SDL_GetError() << ")";
-  std::string error;
-  {
-    Window window;
-    Renderer renderer;
-    OffscreenTarget target;
-    if (!window.Open("lighting", kWidth, kHeight, true, error)) {
-      SDL_Quit();
-      GTEST_SKIP() << "no OpenGL context on this machine (" << error << ")";
+  OffscreenDrawing drawing(kWidth, kHeight);
+  if (!drawing.missing().empty()) GTEST_SKIP() << drawing.missing();
+  ASSERT_TRUE(drawing.ready());
+  TestWorld world;
+  world.engine().screen = {kWidth, kHeight};
+  world.RegisterScene("shapes", [] {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 40;
+    camera->backgroundColor = Color::Black();
+    // The light comes from behind the camera, straight onto the shapes' fronts.
+    GameObject* sun = GameObject::Create("Light");
+    sun->AddComponent<Light>()->intensity = 1;
+    RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
+    for (int i = 0; i < 4; ++i) {
+      GameObject* shape = CreatePrimitive(Mesh::Primitive(kCases[i].shape), kCases[i].name, nullptr,
+                                          Color(0.8f, 0.8f, 0.8f), Material::Shader::Standard);
+      shape->transform.localPosition = {(float(i) - 1.5f) * 2.2f, 0, 8};
+      shape->transform.SetEulerAngles(kCases[i].euler);
+      shape->transform.localScale = {1.8f, 1.8f, 1.8f};
     }
-    ASSERT_TRUE(renderer.Init() && target.Create(kWidth, kHeight));
+  });
+  drawing.DrawFrames(world.engine());
+  world.Open("shapes");
+  const Picture picture = drawing.Read(world.engine());
 
-    TestWorld world;
-    world.engine().screen = {kWidth, kHeight};
-    world.RegisterScene("shapes", [] {
-      GameObject* cam = GameObject::Create("Main Camera");
-      cam->tag = "MainCamera";
-      auto* camera = cam->AddComponent<Camera>();
-      camera->fieldOfView = 40;
-      camera->backgroundColor = Color::Black();
-      // The light comes from behind the camera, straight onto the shapes' fronts.
-      GameObject* sun = GameObject::Create("Light");
-      sun->AddComponent<Light>()->intensity = 1;
-      RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
-      for (int i = 0; i < 4; ++i) {
-        GameObject* shape = CreatePrimitive(Mesh::Primitive(kCases[i].shape), kCases[i].name, nullptr,
-                                            Color(0.8f, 0.8f, 0.8f), Material::Shader::Standard);
-        shape->transform.localPosition = {(float(i) - 1.5f) * 2.2f, 0, 8};
-        shape->transform.SetEulerAngles(kCases[i].euler);
-        shape->transform.localScale = {1.8f, 1.8f, 1.8f};
-      }
-    });
-    world.engine().render = [&] { renderer.Render(world.engine(), kWidth, kHeight); };
-    world.Open("shapes");
-    target.BindForReading();
-    const std::vector<std::uint8_t> rgb = Renderer::ReadPixels(kWidth, kHeight);
-
-    for (const Case& c : kCases) {
-      SCOPED_TRACE(c.name);
-      const Vector3 at = Camera::main()->WorldToScreenPoint(world.Find(c.name)->transform.position());
-      const int x = int(at.x), y = kHeight - 1 - int(at.y);
-      const int red = rgb[(std::size_t(y) * kWidth + std::size_t(x)) * 3];
-      // Lit straight on: 0.8 * (0.2 * 0.85 + 1); the ambient alone would give 0.8 * 0.17, the background 0
-      // (the sphere's middle faces the eye, a few degrees off the light).
-      EXPECT_NEAR(red / 255.0f, 0.936f, 0.03f);
-    }
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 at = Camera::main()->WorldToScreenPoint(world.Find(c.name)->transform.position());
+    // Lit straight on: 0.8 * (0.2 * 0.85 + 1); the ambient alone would give 0.8 * 0.17, the background 0
+    // (the sphere's middle faces the eye, a few degrees off the light).
+    EXPECT_NEAR(picture.At(Vector2(at)).r, 0.936f, 0.03f);
   }
-  SDL_Quit();
 }

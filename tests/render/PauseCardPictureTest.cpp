@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,16 +5,13 @@
 #include <iostream>
 #include <string>
 
-#include "app/OffscreenTarget.h"
 #include "app/PngFile.h"
-#include "app/Window.h"
 #include "battle/GameManager.h"
 #include "content/GameScenes.h"
 #include "content/battle/PanelStyle.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/SaveStore.h"
 #include "host/ui/UiSystem.h"
-#include "render/Renderer.h"
 #include "tests/render/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
@@ -41,51 +37,37 @@ void PlayUpToThePause(TestWorld& world, const std::string& scene) {
 // The real renderer draws the pause card over each scene off screen; the pictures are left in the temporary
 // folder for a person to look at.
 TEST(PauseCardPicture, TheCardIsDrawnOverAFightAndOverTheLobby) {
-  std::string reason;
-  if (!CanDraw(Window::Api::DesktopGl, reason))
-    GTEST_SKIP() << "no OpenGL context on this machine (" << reason << "); nothing to look at";
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  OffscreenDrawing drawing(kWidth, kHeight);
+  if (!drawing.missing().empty()) GTEST_SKIP() << drawing.missing() << "; nothing to look at";
+  ASSERT_TRUE(drawing.ready());
   const TempFolder data;
   SaveStore::CloseDefault();
   DataFolder::SetOverride(data.Path());
   SaveStore::Default().Saves().SetInt("TutoCount", 3);  // no tutorial over the fight
-  {
-    Window window;
-    ASSERT_TRUE(window.Open("pause", kWidth, kHeight, true, reason)) << reason;
-    Renderer renderer;
-    ASSERT_TRUE(renderer.Init());
-    OffscreenTarget target;
-    ASSERT_TRUE(target.Create(kWidth, kHeight));
-    for (const std::string scene : {"Game", "Lobby"}) {
-      SCOPED_TRACE(scene);
-      TestWorld world;
-      Engine& engine = world.engine();
-      engine.screen = {kWidth, kHeight};
-      RegisterGameScenes(engine.scenes);
-      PlayUpToThePause(world, scene);
-      engine.controls.PressPause();
-      world.Step();
-      // Drawn only now: software GL is slow, and the frames before need no picture.
-      engine.render = [&] { renderer.Render(engine, kWidth, kHeight); };
-      world.Step();
-      renderer.FinishFrame(engine.ui->labels(), kWidth, kHeight);
-      target.FinishFrame();
-      engine.render = nullptr;
-      target.BindForReading();
-      const Picture pic{kWidth, kHeight, Renderer::ReadPixels(kWidth, kHeight)};
-      const std::string file =
-          (std::filesystem::temp_directory_path() / ("slashbound-pause-card-" + scene + ".png")).string();
-      std::string error;
-      EXPECT_TRUE(WritePng(file, kWidth, kHeight, pic.rgb, error)) << error;
-      std::cout << "pause card over " << scene << ": " << file << "\n";
+  for (const std::string scene : {"Game", "Lobby"}) {
+    SCOPED_TRACE(scene);
+    TestWorld world;
+    Engine& engine = world.engine();
+    engine.screen = {kWidth, kHeight};
+    RegisterGameScenes(engine.scenes);
+    PlayUpToThePause(world, scene);
+    engine.controls.PressPause();
+    world.Step();
+    // Drawn only now: software GL is slow, and the frames before need no picture.
+    drawing.DrawFrames(engine);
+    world.Step();
+    const Picture pic = drawing.Read(engine);
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("slashbound-pause-card-" + scene + ".png")).string();
+    std::string error;
+    EXPECT_TRUE(WritePng(file, kWidth, kHeight, pic.rgb, error)) << error;
+    std::cout << "pause card over " << scene << ": " << file << "\n";
 
-      ExpectColor(pic.At(Inside(world.Find("Card"), 0.05f, 0.5f)), PanelStyle::kCard, "the card's face");
-      ExpectColor(pic.At(Inside(world.Find("ResumeButton"), 0.06f, 0.5f)), PanelStyle::kGoOn, "resume");
-      const Color corner = pic.At(Vector2(6, kHeight - 6));
-      EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 0.25f) << "the stopped game is dimmed";
-    }
+    ExpectColor(pic.At(Inside(world.Find("Card"), 0.05f, 0.5f)), PanelStyle::kCard, "the card's face");
+    ExpectColor(pic.At(Inside(world.Find("ResumeButton"), 0.06f, 0.5f)), PanelStyle::kGoOn, "resume");
+    const Color corner = pic.At(Vector2(6, kHeight - 6));
+    EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 0.25f) << "the stopped game is dimmed";
   }
   SaveStore::CloseDefault();
   DataFolder::SetOverride({});
-  SDL_Quit();
 }

@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "host/core/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UiSystem.h"
 #include "tests/support/TempFolder.h"
 
 Color Picture::At(Vector2 p) const {
@@ -61,8 +63,45 @@ Vector2 Inside(GameObject* element, float fx, float fy) {
   return Vector2(c[0]) + (Vector2(c[3]) - Vector2(c[0])) * fx + (Vector2(c[1]) - Vector2(c[0])) * fy;
 }
 
-void ExpectColor(Color actual, Color expected, const char* what) {
-  EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
-  EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
-  EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+void ExpectColor(Color actual, Color expected, const char* what, float within) {
+  EXPECT_NEAR(actual.r, expected.r, within) << what;
+  EXPECT_NEAR(actual.g, expected.g, within) << what;
+  EXPECT_NEAR(actual.b, expected.b, within) << what;
+}
+
+namespace {
+bool StartVideo() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+}  // namespace
+
+OffscreenDrawing::Video::~Video() {
+  if (ok) SDL_Quit();
+}
+
+OffscreenDrawing::OffscreenDrawing(int width, int height, Window::Api api)
+    : width_(width), height_(height), video_{StartVideo()}, window_(api) {
+  if (!video_.ok) {
+    missing_ = std::string("no offscreen video here (") + SDL_GetError() + ")";
+    return;
+  }
+  std::string error;
+  if (!window_.Open("test drawing", width, height, true, error)) {
+    missing_ = "no OpenGL context on this machine (" + error + ")";
+    return;
+  }
+  ready_ = renderer_.Init() && target_.Create(width, height);
+  EXPECT_TRUE(ready_) << "the renderer or its off-screen target does not start";
+}
+
+void OffscreenDrawing::DrawFrames(Engine& engine) {
+  engine.render = [this, &engine] { renderer_.Render(engine, width_, height_); };
+}
+
+Picture OffscreenDrawing::Read(Engine& engine) {
+  renderer_.FinishFrame(engine.ui->labels(), width_, height_);
+  target_.FinishFrame();
+  target_.BindForReading();
+  return {width_, height_, Renderer::ReadPixels(width_, height_)};
 }
