@@ -37,6 +37,8 @@ void BuildRevivePanel(Transform* ui, GameManager& gm) {
   ok->onClick.AddListener([controller] { controller->ReviveBtnClick(); });
   Button* no = BigButton(c, "ReviveNoButton", "NO, THANKS", kRefuse, Vector2(420, 100), Vector2(0, -380));
   no->onClick.AddListener([controller] { controller->ReviveNoBtnClick(); });
+  // Enter goes on, as on every card, rather than into an advert.
+  no->firstFocus = true;
   gm.reviveOKBtn = ok->gameObject;
   gm.reviveNoBtn = no->gameObject;
 
