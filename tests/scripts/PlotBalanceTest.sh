@@ -5,8 +5,8 @@ set -uo pipefail
 plot="$1/scripts/plot-balance"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=MessageCases.sh
+source "$(dirname "$0")/MessageCases.sh"
 
 header="stage,small_stage,result,deaths,kills,coins_earned,coins_spent,attack_level,health_level,sp_level,seconds,run_seconds,rss_kib,peak_rss_kib"
 printf '%s\n' "$header" \
@@ -28,15 +28,8 @@ cases=(
   "not a png|$work/good.csv $work/out.csv|2|plot-balance: the last argument is the picture to write"
   "unwritable picture|$work/good.csv $work/nosuch/out.png|1|plot-balance: cannot write $work/nosuch/out.png"
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r name args status message <<<"$c"
-  # shellcheck disable=SC2086
-  err="$("$plot" $args 2>&1 >/dev/null)"
-  got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit status $got, not $status"
-  [[ "$err" == "$message"* ]] || fail "$name: said \"$err\""
-  [ ! -e "$work/out.png" ] || fail "$name: wrote a picture"
-done
+no_picture() { [ ! -e "$work/out.png" ] || fail "$1: wrote a picture"; }
+check_messages "$plot" no_picture
 
 "$plot" "$work/good.csv" "$work/good.csv" "$work/both.png" >/dev/null || fail "two reports: not drawn"
 [ "$(head -c 8 "$work/both.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "two reports: not a PNG"

@@ -5,8 +5,8 @@ soak="$1/scripts/soak"
 binary="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=MessageCases.sh
+source "$(dirname "$0")/MessageCases.sh"
 
 # name | arguments | exit status | start of the message
 cases=(
@@ -14,14 +14,7 @@ cases=(
   "no program|$work/nosuch 2 $work/r.csv|2|soak: no program at $work/nosuch"
   "no stages|$binary 0 $work/r.csv|2|soak: STAGES must be a whole number above 0"
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r name args status message <<<"$c"
-  # shellcheck disable=SC2086
-  err="$("$soak" $args 2>&1 >/dev/null)"
-  got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit status $got, not $status"
-  [[ "$err" == "$message"* ]] || fail "$name: said \"$err\""
-done
+check_messages "$soak"
 
 out="$("$soak" "$binary" 2 "$work/r.csv" 2>&1)" || fail "two stages: $out"
 grep -q '^soak: 2 stages won in [0-9]* attempts; resident memory [0-9]* KiB' <<<"$out" || fail "two stages: said \"$out\""
