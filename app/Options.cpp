@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 template <class T>
@@ -10,6 +11,19 @@ bool ParseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// The options whose value is a path or a name, which must not be empty.
+constexpr std::pair<std::string_view, std::string Options::*> kTextOptions[] = {
+    {"--data-dir", &Options::dataDir},   {"--scene", &Options::scene},   {"--screenshot", &Options::screenshot},
+    {"--audio-out", &Options::audioOut}, {"--report", &Options::report}, {"--record", &Options::record},
+    {"--replay", &Options::replay},
+};
+
+std::string Options::*TextOption(std::string_view name) {
+  for (const auto& [option, member] : kTextOptions)
+    if (option == name) return member;
+  return nullptr;
 }
 
 bool ParseSize(std::string_view text, int& w, int& h) {
@@ -60,7 +74,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     };
     std::string_view v;
     bool ok = true;
-    if (a == "--help" || a == "-h") {
+    if (std::string Options::*text = TextOption(a)) {
+      ok = value(v) && !v.empty();
+      o.*text = v;
+    } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
@@ -74,33 +91,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       ok = value(v) && ParseNumber(v, o.stages) && o.stages >= 0;
     } else if (a == "--seed") {
       ok = value(v) && ParseNumber(v, o.seed);
-    } else if (a == "--data-dir") {
-      ok = value(v) && !v.empty();
-      o.dataDir = v;
-    } else if (a == "--scene") {
-      ok = value(v) && !v.empty();
-      o.scene = v;
     } else if (a == "--window") {
       ok = o.windowGiven = value(v) && ParseSize(v, o.windowWidth, o.windowHeight);
-    } else if (a == "--screenshot") {
-      ok = value(v) && !v.empty();
-      o.screenshot = v;
     } else if (a == "--show-fps") {
       o.showFps = true;
     } else if (a == "--gles") {
       o.gles = true;
-    } else if (a == "--audio-out") {
-      ok = value(v) && !v.empty();
-      o.audioOut = v;
-    } else if (a == "--report") {
-      ok = value(v) && !v.empty();
-      o.report = v;
-    } else if (a == "--record") {
-      ok = value(v) && !v.empty();
-      o.record = v;
-    } else if (a == "--replay") {
-      ok = value(v) && !v.empty();
-      o.replay = v;
     } else if (a == "--frames") {
       ok = value(v) && ParseNumber(v, o.screenshotFrames) && o.screenshotFrames > 0;
     } else {
